@@ -1,0 +1,124 @@
+// The EXIF record of one image, with the operations that fill it from a JPEG
+// file, render it as the summary text and save that text.
+#pragma once
+
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/string.h>
+
+#include <cstdint>
+#include <string>
+
+class wxFFileInputStream;
+
+/// Parse result codes of ParseJpeg and ParseExif.
+enum
+{
+    EXIF_OK = 0,
+    EXIF_ERR_NO_JPEG = 1982,    ///< no JPEG start marker, or no end marker
+    EXIF_ERR_NO_EXIF = 1983,    ///< no APP1 Exif segment
+    EXIF_ERR_BYTE_ORDER = 1984, ///< TIFF byte order neither "II" nor "MM"
+    EXIF_ERR_CORRUPT = 1985     ///< Exif header found, but the data is inconsistent
+};
+
+/// GPS values of the GPS IFD.
+struct ExifGpsInfo
+{
+    double latitude;    ///< decimal degrees, negative south
+    double longitude;   ///< decimal degrees, negative west
+    double altitude;    ///< metres, negative below sea level
+    uint8_t altitudeRef;
+    double dop;
+    std::string dateStamp;
+    double timeHour;
+    double timeMinute;
+    double timeSecond;
+    double latDegrees;
+    double latMinutes;
+    double latSeconds;
+    char latRef;        ///< as stored; '?' when absent or NUL
+    double lonDegrees;
+    double lonMinutes;
+    double lonSeconds;
+    char lonRef;        ///< as stored; '?' when absent or NUL
+};
+
+/// Lens specification, focal plane resolution, lens make and model.
+struct ExifLensInfo
+{
+    double fNumberMinFocal;
+    double fNumberMaxFocal;
+    double minFocalLength;
+    double maxFocalLength;
+    double focalPlaneXResolution;
+    double focalPlaneYResolution;
+    uint16_t focalPlaneResolutionUnit;
+    std::string lensMake;
+    std::string lensModel;
+};
+
+/// The EXIF record of one image. Texts are the bytes of the ASCII entries
+/// exactly as stored (at most one trailing NUL removed); they may hold NULs.
+class wxEXIFFile
+{
+public:
+    wxEXIFFile();
+
+    /// Restores every default: empty texts, zeros, '?' for the GPS references.
+    void Clear();
+
+    /// Locates the Exif block in a whole JPEG file image and parses it.
+    int ParseJpeg(const unsigned char* data, uint32_t size);
+    /// Parses an Exif block: identifier, TIFF header, IFD0, Exif IFD, GPS IFD.
+    int ParseExif(const unsigned char* block, uint32_t length);
+
+    /// Reads and parses one file; every failure is logged. True on success.
+    bool Load(wxFileName fileName);
+    /// Reads an opened stream and parses it; false on any failure.
+    bool LoadFromFile(wxFFileInputStream& stream);
+    /// Logs the message of a non-zero parse result code.
+    static void ExifParseErrorMessage(int code);
+
+    /// Renders the 43-line summary block into text (previous content discarded).
+    bool FormatSummary(wxString& text) const;
+    /// Appends the summary block and one empty line to an open file.
+    bool WriteSummary(wxFFile& file) const;
+    /// Creates the per-image text file: byte order mark, summary, empty line.
+    bool SaveToFile(wxFileName fileName) const;
+
+    bool m_intelByteOrder;
+    std::string m_imageDescription;
+    std::string m_make;
+    std::string m_model;
+    uint16_t m_orientation;
+    uint16_t m_bitsPerSample;
+    std::string m_software;
+    std::string m_dateTime;
+    std::string m_dateTimeOriginal;
+    std::string m_dateTimeDigitized;
+    std::string m_subSecTimeOriginal;
+    std::string m_copyright;
+    double m_exposureTime;
+    double m_fNumber;
+    uint16_t m_exposureProgram;
+    uint16_t m_isoSpeed;
+    double m_shutterSpeedValue;
+    double m_exposureBias;
+    double m_subjectDistance;
+    double m_focalLength;
+    uint16_t m_focalLength35mm;
+    uint8_t m_flashFired;
+    uint16_t m_flashReturn;
+    uint16_t m_flashMode;
+    uint16_t m_meteringMode;
+    uint32_t m_imageWidth;
+    uint32_t m_imageHeight;
+    std::string m_fileName;
+    double m_xResolution;
+    double m_yResolution;
+    uint16_t m_resolutionUnit;
+    uint16_t m_flashNoFunction;
+    uint16_t m_flashRedEye;
+    ExifGpsInfo m_gps;
+    ExifLensInfo m_lens;
+};

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs everything Vantrell needs to build, run and test on Debian 12.
+set -euo pipefail
+
+packages=(
+  cmake g++ make pkg-config
+  libwxgtk3.2-dev libhpdf-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth dbus at-spi2-core fonts-dejavu-core
+  poppler-utils qpdf
+  clang libclang-rt-14-dev
+)
+
+sudo_if_needed=()
+if [ "$(id -u)" -ne 0 ]; then
+  sudo_if_needed=(sudo)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_if_needed[@]}" apt-get update -qq
+  "${sudo_if_needed[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,54 @@
+#include "guitesting.h"
+
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                  const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "wx assertion failed in " << func << ": " << cond << " " << msg;
+}
+
+void UseThrowAwayHome()
+{
+    char pattern[] = "/tmp/vantrell-gui-home-XXXXXX";
+    const char* home = mkdtemp(pattern);
+    if (!home)
+        return;
+    const std::string base = home;
+    setenv("HOME", home, 1);
+    setenv("XDG_CONFIG_HOME", (base + "/.config").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (base + "/.cache").c_str(), 1);
+    setenv("XDG_DATA_HOME", (base + "/.local/share").c_str(), 1);
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    setenv("NO_AT_BRIDGE", "1", 1);
+}
+}  // namespace
+
+int RunGuiTests(int argc, char** argv, bool callOnInit)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    UseThrowAwayHome();
+    if (!wxEntryStart(argc, argv)) {
+        fprintf(stderr, "cannot start the toolkit: no display (run under xvfb-run -a)\n");
+        return 1;
+    }
+    wxSetAssertHandler(FailOnAssert);
+    if (callOnInit && !wxTheApp->CallOnInit()) {
+        wxEntryCleanup();
+        return 1;
+    }
+    int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}

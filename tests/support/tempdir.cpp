@@ -1,0 +1,50 @@
+#include "tempdir.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+TempDir::TempDir()
+{
+    wxString base = wxFileName::GetTempDir() + "/vantrell-test-XXXXXX";
+    std::string buffer = base.utf8_string();
+    if (mkdtemp(buffer.data()))
+        m_path = wxString::FromUTF8(buffer);
+}
+
+TempDir::~TempDir()
+{
+    if (!m_path.empty())
+        wxFileName::Rmdir(m_path, wxPATH_RMDIR_RECURSIVE);
+}
+
+wxString TempDir::File(const wxString& name) const
+{
+    return m_path + "/" + name;
+}
+
+wxString TempDir::Write(const wxString& name, const std::string& bytes) const
+{
+    wxString path = File(name);
+    WriteFileBytes(path, bytes);
+    return path;
+}
+
+std::string ReadFileBytes(const wxString& path)
+{
+    std::ifstream in(path.utf8_string(), std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool WriteFileBytes(const wxString& path, const std::string& bytes)
+{
+    std::ofstream out(path.utf8_string(), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
