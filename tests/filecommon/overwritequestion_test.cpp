@@ -1,0 +1,18 @@
+#include "ztfilecommon.h"
+
+#include <gtest/gtest.h>
+
+TEST(OverwriteQuestionText, NamesTheFileAndOffersKeepAllAfterAnEmptyLine)
+{
+    EXPECT_EQ(ztFileCommon::OverwriteQuestionText("/out/a.txt", false),
+              "File already exists:\n\n/out/a.txt\n\nDo you want to Overwrite the file?\n");
+    EXPECT_EQ(ztFileCommon::OverwriteQuestionText("/out/a.txt", true),
+              "File already exists:\n\n/out/a.txt\n\nDo you want to Overwrite the file?\n"
+              "\nSelect KEEP ALL to save new files as numbered versions.\n");
+}
+
+TEST(OverwriteQuestionText, WithoutANameEndsTheFirstSentenceWithAnExclamationMark)
+{
+    EXPECT_EQ(ztFileCommon::OverwriteQuestionText("", false),
+              "File already exists!\n\nDo you want to Overwrite the file?\n");
+}
