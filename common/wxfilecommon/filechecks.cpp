@@ -1,1 +1,38 @@
-// placeholder
+#include "ztfilecommon.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+bool ztFileCommon::CanWriteFile(wxFileName fileName)
+{
+    const wxString path = fileName.GetFullPath();
+    if (!fileName.IsOk()) {
+        wxLogError("Error - invalid filename:\n%s\n", path);
+        return false;
+    }
+    const wxString folder = fileName.GetPath(wxPATH_GET_VOLUME);
+    if (!wxFileName::DirExists(folder)) {
+        wxLogError("Error - folder does not exist:\n%s\n", path);
+        return false;
+    }
+    // wxIsWritable is access(W_OK) here: it neither creates nor truncates.
+    if (!wxIsWritable(folder)) {
+        wxLogError("Error - no write permission on this folder:\n%s\n", path);
+        return false;
+    }
+    if (fileName.FileExists() && !wxIsWritable(path)) {
+        wxLogError("Error - File is in use, or you do not have write permission:\n%s\n", path);
+        return false;
+    }
+    return true;
+}
+
+void ztFileCommon::OpenFailedMessage(const wxString& fileName)
+{
+    wxLogError("Error - Failed to open file:\n%s", fileName);
+}
+
+void ztFileCommon::FileNotFoundMessage(const wxString& fileName)
+{
+    wxLogError("Error - File not found:\n%s", fileName);
+}

@@ -1,0 +1,21 @@
+// The directory tables: which tags fill which fields of the record.
+#pragma once
+
+#include "exififd.h"
+
+class wxEXIFFile;
+struct ExifGpsInfo;
+
+/// Block positions of the Exif and GPS directories named by IFD0; the block
+/// length means absent.
+struct SubDirectories
+{
+    uint64_t exif;
+    uint64_t gps;
+};
+
+void ApplyIfd0Entry(const IfdEntry& entry, wxEXIFFile& record, SubDirectories& subDirectories);
+void ApplyExifIfdEntry(const IfdEntry& entry, wxEXIFFile& record);
+/// GPS entries are decoded here from the raw 12 bytes at `pos`: their
+/// rationals and date are always read at the offset in the value field.
+void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps);

@@ -1,0 +1,66 @@
+#include "jpegmarkers.h"
+
+#include "exifblock.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned char kMarkerPrefix = 0xFF;
+constexpr unsigned char kApp1 = 0xE1;
+constexpr unsigned char kStartOfScan = 0xDA;
+constexpr unsigned char kEndOfImage = 0xD9;
+
+/// Markers that stand alone, without a length field.
+bool IsStandalone(unsigned char marker)
+{
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+}
+
+}  // namespace
+
+uint32_t FindImageEnd(const unsigned char* data, uint32_t size)
+{
+    for (uint32_t end = size; end > 2; --end)
+        if (data[end - 2] == kMarkerPrefix && data[end - 1] == kEndOfImage)
+            return end;
+    return 0;
+}
+
+std::optional<ExifSegment> WalkToExifSegment(const unsigned char* data, uint32_t limit)
+{
+    uint64_t pos = 2;  // after the start of image
+    while (pos + 2 <= limit) {
+        if (data[pos] != kMarkerPrefix)
+            return std::nullopt;
+        const unsigned char marker = data[pos + 1];
+        if (marker == kMarkerPrefix) {  // fill byte before a marker
+            ++pos;
+            continue;
+        }
+        if (marker == kStartOfScan || marker == kEndOfImage || marker == 0)
+            return std::nullopt;
+        if (IsStandalone(marker)) {
+            pos += 2;
+            continue;
+        }
+        if (pos + 4 > limit)
+            return std::nullopt;
+        const uint16_t length = ReadU16(data + pos + 2, false);
+        const uint64_t end = pos + 2 + length;
+        if (marker == kApp1 && HasExifIdentifier(data + pos + 4, limit - (pos + 4)))
+            return ExifSegment{pos, end};
+        if (length < 2)
+            return std::nullopt;
+        pos = end;
+    }
+    return std::nullopt;
+}
+
+uint64_t FindExifApp1(const unsigned char* data, uint32_t end)
+{
+    if (const std::optional<ExifSegment> segment = WalkToExifSegment(data, end))
+        return segment->marker;
+    const unsigned char app1[] = {kMarkerPrefix, kApp1};
+    return std::search(data, data + end, app1, app1 + 2) - data;
+}
