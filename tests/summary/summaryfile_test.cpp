@@ -1,0 +1,163 @@
+// The EXIF text files on disk: byte order mark, CR LF line ends, the empty
+// line after each block, and every way a save can fail.
+#include "crlftextfile.h"
+#include "logcapture.h"
+#include "summaryfixtures.h"
+#include "tempdir.h"
+#include "wxexiffile.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+#include <string>
+
+namespace {
+
+const std::string kMark = "\xEF\xBB\xBF";
+
+/// A block as it must reach the disk: every LF stored as CR LF.
+std::string OnDisk(const std::string& text)
+{
+    std::string bytes;
+    for (char c : text)
+    {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+TEST(SaveToFile, DefaultRecordFileHoldsMarkBlockAndEmptyLine)
+{
+    TempDir dir;
+    const wxString path = dir.File("IMG_0001.jpg.exifdata.txt");
+    wxEXIFFile record;
+    LogCapture log;
+    ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
+    EXPECT_TRUE(log.Records().empty());
+
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_EQ(bytes, kMark + OnDisk(kDefaultSummary) + "\r\n");
+    EXPECT_EQ(bytes.substr(0, 3 + 25), kMark + "Filename             : \r\n");
+    const std::string ending = "Focal plane ResUnit  : Undefined\r\n\r\n";
+    EXPECT_EQ(bytes.substr(bytes.size() - ending.size()), ending);
+}
+
+TEST(SaveToFile, ReplacesTheWholeOfAnExistingFile)
+{
+    TempDir dir;
+    const wxString path = dir.Write("old.txt", std::string(20000, 'x'));
+    wxEXIFFile record;
+    FillEveryField(record);
+    ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
+    EXPECT_EQ(ReadFileBytes(path), kMark + OnDisk(kFilledSummary) + "\r\n");
+}
+
+TEST(SaveToFile, NonAsciiTextStoredAsUtf8)
+{
+    TempDir dir;
+    const wxString path = dir.File("text.txt");
+    wxEXIFFile record;
+    record.m_make = "Caf\xE9";          // Windows-1252
+    record.m_model = "Caf\xC3\xA9";     // UTF-8
+    record.m_copyright = "\x80 \xA9";   // Windows-1252 euro and copyright signs
+    ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
+    const std::string bytes = ReadFileBytes(path);
+    EXPECT_NE(bytes.find("\r\nCamera make          : Caf\xC3\xA9\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nCamera model         : Caf\xC3\xA9\r\n"), std::string::npos);
+    EXPECT_NE(bytes.find("\r\nImage copyright      : \xE2\x82\xAC \xC2\xA9\r\n"),
+              std::string::npos);
+}
+
+TEST(SaveToFile, MissingFolderReportsOpenFailureThenSaveFailure)
+{
+    TempDir dir;
+    const wxString folder = dir.File("no such folder");
+    const wxString path = folder + "/a.jpg.exifdata.txt";
+    wxEXIFFile record;
+    LogCapture log;
+    EXPECT_FALSE(record.SaveToFile(wxFileName(path)));
+
+    const std::vector<wxString> errors = log.Errors();
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(errors[0].Contains("can't open file")) << errors[0];  // wxFFile's own report
+    EXPECT_EQ(errors[1], "Error - Failed to open file:\n" + path);
+    EXPECT_EQ(errors[2], "Error saving to EXIF text file:\n" + path);
+    EXPECT_FALSE(wxFileName::Exists(path));
+    EXPECT_FALSE(wxFileName::DirExists(folder));
+}
+
+TEST(SaveToFile, EmptyNameReportedWithoutTouchingTheDisk)
+{
+    wxEXIFFile record;
+    LogCapture log;
+    EXPECT_FALSE(record.SaveToFile(wxFileName()));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(log.Errors()[0], "Error saving to EXIF text file:\n");
+}
+
+TEST(SaveToFile, DataTheDiskRefusesAtTheFinalFlushIsAFailure)
+{
+    // /dev/full accepts the buffered writes and refuses them when flushed.
+    if (!wxFileName::Exists("/dev/full"))
+        GTEST_SKIP() << "/dev/full is not available on this machine";
+    wxEXIFFile record;
+    LogCapture log;
+    EXPECT_FALSE(record.SaveToFile(wxFileName("/dev/full")));
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().back(), "Error saving to EXIF text file:\n/dev/full");
+}
+
+TEST(WriteSummary, TwoBlocksInOneOpenFileEachFollowedByAnEmptyLine)
+{
+    TempDir dir;
+    const wxString path = dir.File("all.txt");
+    wxEXIFFile filled;
+    FillEveryField(filled);
+    wxEXIFFile empty;
+    {
+        wxFFile file(path, "w");
+        ASSERT_TRUE(file.IsOpened());
+        ASSERT_TRUE(WriteUtf8ByteOrderMark(file));
+        EXPECT_TRUE(filled.WriteSummary(file));
+        EXPECT_TRUE(empty.WriteSummary(file));
+        ASSERT_TRUE(file.Close());
+    }
+    EXPECT_EQ(ReadFileBytes(path),
+              kMark + OnDisk(kFilledSummary) + "\r\n" + OnDisk(kDefaultSummary) + "\r\n");
+}
+
+TEST(WriteSummary, FileThatRefusesWritesGivesFalseAndLeavesTheReportToTheCaller)
+{
+    TempDir dir;
+    const wxString path = dir.Write("readonly.txt", "");
+    wxFFile file(path, "r");  // opened for reading only: every write fails
+    ASSERT_TRUE(file.IsOpened());
+    wxEXIFFile record;
+    LogCapture log;
+    EXPECT_FALSE(record.WriteSummary(file));
+    for (const wxString& error : log.Errors())
+        EXPECT_FALSE(error.StartsWith("Error saving")) << error;
+}
+
+TEST(WriteTextWithCrLf, EveryLineFeedBecomesCrLfOtherBytesUnchanged)
+{
+    TempDir dir;
+    const wxString path = dir.File("lines.txt");
+    {
+        wxFFile file(path, "w");
+        ASSERT_TRUE(file.IsOpened());
+        EXPECT_TRUE(WriteUtf8ByteOrderMark(file));
+        EXPECT_TRUE(WriteTextWithCrLf(file, wxString('=', 80) + "\n"));
+        EXPECT_TRUE(WriteTextWithCrLf(file, L"Caf\u00E9 \u20AC\ttab"));
+        EXPECT_TRUE(WriteTextWithCrLf(file, "\f\n"));
+        EXPECT_TRUE(WriteTextWithCrLf(file, ""));
+        EXPECT_TRUE(WriteTextWithCrLf(file, "\n\n"));
+    }
+    EXPECT_EQ(ReadFileBytes(path), kMark + std::string(80, '=') +
+                                       "\r\nCaf\xC3\xA9 \xE2\x82\xAC\ttab\f\r\n\r\n\r\n");
+}
+
+}  // namespace
