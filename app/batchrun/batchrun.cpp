@@ -1,0 +1,87 @@
+#include "batchrun.h"
+
+#include "batchoutput.h"
+#include "outputpathguard.h"
+#include "pdfreportoutput.h"
+#include "separatetextoutput.h"
+#include "singletextoutput.h"
+
+#include <ztfilecommon.h>
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+BatchRun::BatchRun(const BatchSettings& settings, BatchRunHost& host)
+    : m_settings(settings), m_host(host), m_guard(settings.inputFiles)
+{
+}
+
+BatchResult BatchRun::Execute()
+{
+    BatchResult result;
+    result.lastFolder = m_settings.lastFolder;
+    result.total = static_cast<int>(m_settings.inputFiles.size());
+
+    m_host.BeginBusy();
+    m_host.ShowProgress(result.total);
+    std::unique_ptr<BatchOutput> output = OpenOutput(result.lastFolder);
+
+    for (int i = 0; i < result.total; ++i) {
+        m_host.UpdateProgress(i);
+        const ImageOutcome outcome = output->WriteImage(i, result.total, m_settings.inputFiles[i]);
+        if (outcome == ImageOutcome::Extracted)
+            ++result.extracted;
+        // A cancel takes effect after the image in hand is finished.
+        if (outcome == ImageOutcome::StopRun || m_host.WasCancelled())
+            break;
+    }
+    if (!output->Finish())
+        result.extracted = 0;
+
+    m_host.HideProgress();
+    m_host.EndBusy();
+    m_host.ShowGatheredMessages();
+    wxLogMessage("Extracted EXIF from %i out of %i files.\n", result.extracted, result.total);
+    return result;
+}
+
+std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
+{
+    if (m_settings.outputType == OUTPUT_SINGLE_TEXT) {
+        auto output = std::make_unique<SingleTextOutput>();
+        const wxString path = ChooseSingleOutputPath("Text Files (*.txt)|*.txt||", lastFolder);
+        if (!path.empty())
+            output->Open(path);
+        return output;
+    }
+    if (m_settings.outputType == OUTPUT_SINGLE_PDF) {
+        auto output = std::make_unique<PdfReportOutput>();
+        const wxString path = ChooseSingleOutputPath("PDF Files (*.pdf)|*.pdf||", lastFolder);
+        if (!path.empty())
+            output->Open(path, m_settings.creator);
+        return output;
+    }
+    return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
+                                                m_guard, m_host);
+}
+
+wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder)
+{
+    wxString folder = m_settings.outputFolder;
+    if (folder.empty())
+        folder = lastFolder;
+    if (folder.empty())
+        folder = wxFileName::GetCwd();
+    folder = ztFileCommon::FindExistingFolder(folder);
+
+    wxString path;
+    if (!m_host.ChooseOutputFile(folder, wildcard, path))
+        return wxString();
+    lastFolder = folder;
+    // The chosen file is created before the inputs are read.
+    if (m_guard.IsInput(path)) {
+        ReportInputOverwrite(m_host);
+        return wxString();
+    }
+    return path;
+}

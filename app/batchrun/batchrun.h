@@ -1,0 +1,31 @@
+// The batch run behind EXECUTE: every input's summary goes to the chosen kind
+// of output. Knows nothing of windows; asks its host for what needs a person.
+#pragma once
+
+#include "batchrunhost.h"
+#include "batchsettings.h"
+#include "outputpathguard.h"
+
+#include <memory>
+
+class BatchOutput;
+
+class BatchRun
+{
+public:
+    BatchRun(const BatchSettings& settings, BatchRunHost& host);
+
+    /// Runs the whole batch: progress, outputs, failures logged, and finally
+    /// the count "Extracted EXIF from %i out of %i files." at information level.
+    BatchResult Execute();
+
+private:
+    /// Creates the output of the chosen type; single outputs ask for their file.
+    std::unique_ptr<BatchOutput> OpenOutput(wxString& lastFolder);
+    /// Asks for the single output's file; empty when none was chosen.
+    wxString ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder);
+
+    const BatchSettings& m_settings;
+    BatchRunHost& m_host;
+    OutputPathGuard m_guard;
+};

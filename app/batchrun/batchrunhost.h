@@ -1,0 +1,38 @@
+// The few things a batch run needs from its front end: a person's answers,
+// progress with cancel, and the busy indication. The GUI answers with dialogs,
+// the command line from its options and the terminal.
+#pragma once
+
+#include <wx/string.h>
+
+class BatchRunHost
+{
+public:
+    virtual ~BatchRunHost() = default;
+
+    /// Shows that the program is busy. Calls nest; each is paired with EndBusy.
+    virtual void BeginBusy() = 0;
+    virtual void EndBusy() = 0;
+
+    /// Shows progress from 0 to maximum with a way to cancel.
+    virtual void ShowProgress(int maximum) = 0;
+    /// Moves the progress to value; this is where a cancel request is noticed.
+    virtual void UpdateProgress(int value) = 0;
+    /// True once the user asked to cancel; the run stops after the current image.
+    virtual bool WasCancelled() const = 0;
+    virtual void HideProgress() = 0;
+
+    /// Asks for the file name of a single output. folder is the start folder;
+    /// on true, path is the chosen file (already checked as writable) and
+    /// folder the folder the user ended in.
+    virtual bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) = 0;
+
+    /// Asks whether the existing file at path may be overwritten. Returns
+    /// wxID_YES, wxID_NO or wxID_DUPLICATE (keep it, write a numbered version);
+    /// sets applyToAll when the answer is to hold for every further file.
+    virtual int AskOverwrite(const wxString& path, bool& applyToAll) = 0;
+
+    /// The run is over: show the messages gathered during it and sound the bell.
+    /// The final count is logged after this.
+    virtual void ShowGatheredMessages() = 0;
+};

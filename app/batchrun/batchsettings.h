@@ -1,0 +1,32 @@
+// What one batch run works on, and what it hands back.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+/// The three ways a run writes its summaries.
+enum OutputType : int
+{
+    OUTPUT_SEPARATE_TEXT = 0,  ///< one text file per image, in the output folder
+    OUTPUT_SINGLE_TEXT = 1,    ///< one text file for all images, chosen by the user
+    OUTPUT_SINGLE_PDF = 2      ///< one PDF report for all images, chosen by the user
+};
+
+/// The selection and options of one run.
+struct BatchSettings
+{
+    wxArrayString inputFiles;  ///< full paths, processed in this order
+    wxString outputFolder;     ///< folder of the per-image files; first start folder of the chooser
+    wxString lastFolder;       ///< second start folder of the chooser
+    int outputType = OUTPUT_SEPARATE_TEXT;
+    bool keepDate = false;     ///< copy each input's modification time (separate text files only)
+    wxString creator;          ///< program name with version: the PDF report's creator and author
+};
+
+/// The outcome of one run.
+struct BatchResult
+{
+    int extracted = 0;    ///< images whose summary reached their output
+    int total = 0;        ///< number of input files
+    wxString lastFolder;  ///< the folder the single-output chooser ended in, else unchanged
+};

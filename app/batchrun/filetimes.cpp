@@ -1,0 +1,23 @@
+#include "filetimes.h"
+
+#include <wx/log.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+std::optional<timespec> ReadModificationTime(const wxString& path)
+{
+    struct stat info;
+    if (stat(path.fn_str(), &info) != 0)
+        return std::nullopt;
+    return info.st_mtim;
+}
+
+bool SetModificationTime(const wxString& path, const timespec& modified)
+{
+    const timespec times[2] = {{0, UTIME_OMIT}, modified};
+    if (utimensat(AT_FDCWD, path.fn_str(), times, 0) == 0)
+        return true;
+    wxLogSysError("Failed to modify file times for '%s'", path);
+    return false;
+}

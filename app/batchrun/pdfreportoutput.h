@@ -1,0 +1,24 @@
+// Output type "one PDF report for all images": one summary per A4 page, in
+// Courier so that the columns stay aligned.
+#pragma once
+
+#include "batchoutput.h"
+
+#include <pdfreportfile.h>
+
+class PdfReportOutput : public BatchOutput
+{
+public:
+    /// Creates the report with its document information; false (after
+    /// logging why) when it cannot. A report that failed to open takes no
+    /// image and ends the run.
+    bool Open(const wxString& path, const wxString& creator);
+
+    ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
+    /// Saves the report, and says whether it reached the disk.
+    bool Finish() override;
+
+private:
+    PDFReportFile m_report;
+    wxString m_path;
+};

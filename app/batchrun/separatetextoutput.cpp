@@ -1,0 +1,84 @@
+#include "separatetextoutput.h"
+
+#include "batchrunhost.h"
+#include "filetimes.h"
+#include "outputpathguard.h"
+
+#include <wxexiffile.h>
+#include <ztfilecommon.h>
+
+#include <wx/defs.h>
+#include <wx/log.h>
+
+SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
+                                       OutputPathGuard& guard, BatchRunHost& host)
+    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_host(host),
+      m_answer(wxID_YES)
+{
+}
+
+wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
+{
+    return ztFileCommon::MakeValidFileName(ztFileCommon::GetNormalizedFullName(inputPath)
+                                           + ".exifdata.txt");
+}
+
+ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
+{
+    wxFileName outputFile(m_outputFolder, OutputNameFor(inputPath));
+    const std::optional<timespec> inputTime =
+        m_keepDate ? ReadModificationTime(inputPath) : std::nullopt;
+
+    if (m_guard.IsInput(outputFile.GetFullPath())) {
+        ReportInputOverwrite(m_host);
+        return ImageOutcome::StopRun;
+    }
+
+    const int decision = DecideOverwrite(outputFile);
+    if (decision == wxID_DUPLICATE) {
+        const wxString plainPath = outputFile.GetFullPath();
+        if (!ztFileCommon::MakeNumberedName(outputFile)) {
+            wxLogError("Error saving to duplicate file name:\n%s", plainPath);
+            return ImageOutcome::Skipped;
+        }
+        if (m_guard.IsInput(outputFile.GetFullPath())) {
+            ReportInputOverwrite(m_host);
+            return ImageOutcome::StopRun;
+        }
+    } else if (decision != wxID_YES) {
+        return ImageOutcome::Skipped;
+    }
+
+    wxEXIFFile exif;
+    if (!LoadInputImage(inputPath, exif))
+        return ImageOutcome::Skipped;
+
+    const wxString outputPath = outputFile.GetFullPath();
+    m_guard.MarkWritten(outputPath);
+    if (!exif.SaveToFile(outputFile)) {
+        ReportOutputError(outputPath);
+        return ImageOutcome::Skipped;
+    }
+    if (inputTime && outputFile.FileExists())
+        SetModificationTime(outputPath, *inputTime);
+    return ImageOutcome::Extracted;
+}
+
+int SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
+{
+    // Two inputs can clean to the same name; the later one never replaces
+    // what this run has just written, whatever was answered for all files.
+    if (m_guard.WasWritten(outputFile.GetFullPath()))
+        return wxID_DUPLICATE;
+    if (m_applyToAll)
+        return m_answer;
+    if (!outputFile.FileExists())
+        return wxID_YES;
+    if (!ztFileCommon::CanWriteFile(outputFile))
+        return wxID_NO;
+
+    m_host.EndBusy();
+    m_answer = m_host.AskOverwrite(outputFile.GetFullPath(), m_applyToAll);
+    m_host.BeginBusy();
+    return m_answer;
+}

@@ -1,0 +1,34 @@
+// Output type "one text file per image": <input name>.exifdata.txt in the
+// output folder, asking before an existing file is replaced.
+#pragma once
+
+#include "batchoutput.h"
+
+#include <wx/filename.h>
+
+class OutputPathGuard;
+
+class SeparateTextOutput : public BatchOutput
+{
+public:
+    SeparateTextOutput(const wxString& outputFolder, bool keepDate, OutputPathGuard& guard,
+                       BatchRunHost& host);
+
+    ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
+    bool Finish() override { return true; }
+
+    /// The cleaned output name for an input: photo.jpg gives photo.jpg.exifdata.txt.
+    static wxString OutputNameFor(const wxString& inputPath);
+
+private:
+    /// wxID_YES to write under the name, wxID_DUPLICATE for a numbered
+    /// version, anything else to skip the image.
+    int DecideOverwrite(const wxFileName& outputFile);
+
+    wxString m_outputFolder;
+    bool m_keepDate;
+    OutputPathGuard& m_guard;
+    BatchRunHost& m_host;
+    bool m_applyToAll = false;  ///< the overwrite answer holds for the rest of the run
+    int m_answer;               ///< the answer that holds while m_applyToAll is set
+};

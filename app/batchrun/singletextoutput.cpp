@@ -1,0 +1,54 @@
+#include "singletextoutput.h"
+
+#include <crlftextfile.h>
+#include <wxexiffile.h>
+#include <ztfilecommon.h>
+
+bool SingleTextOutput::Open(const wxString& path)
+{
+    m_path = path;
+    if (!m_file.Open(path, "w")) {
+        ztFileCommon::OpenFailedMessage(path);
+        return false;
+    }
+    if (WriteUtf8ByteOrderMark(m_file) && !m_file.Error())
+        return true;
+    m_file.Close();
+    return false;
+}
+
+ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& inputPath)
+{
+    if (!m_file.IsOpened())
+        return ImageOutcome::StopRun;
+
+    wxEXIFFile exif;
+    if (!LoadInputImage(inputPath, exif))
+        return ImageOutcome::Skipped;
+
+    WriteTextWithCrLf(m_file, wxString('=', 80) + "\n");
+    if (!exif.WriteSummary(m_file)) {
+        ReportOutputError(m_path);
+        m_failureReported = true;
+        return ImageOutcome::StopRun;
+    }
+    // Each image starts a new printed page.
+    if (index < total - 1)
+        WriteTextWithCrLf(m_file, "\f\n");
+    return ImageOutcome::Extracted;
+}
+
+bool SingleTextOutput::Finish()
+{
+    if (!m_file.IsOpened())
+        return true;
+    // A full or failing disk often refuses only the data still buffered, and
+    // a stream in error may have lost earlier blocks too.
+    const bool written = !m_file.Error() && m_file.Flush();
+    const bool closed = m_file.Close();
+    if (written && closed)
+        return true;
+    if (!m_failureReported)
+        ReportOutputError(m_path);
+    return false;
+}

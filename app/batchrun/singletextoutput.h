@@ -1,0 +1,24 @@
+// Output type "one text file for all images": the byte order mark, then per
+// image a rule line and its summary, with a form feed between images.
+#pragma once
+
+#include "batchoutput.h"
+
+#include <wx/ffile.h>
+
+class SingleTextOutput : public BatchOutput
+{
+public:
+    /// Creates the file; false (after logging why) when it cannot be opened.
+    /// A file that failed to open takes no image and ends the run.
+    bool Open(const wxString& path);
+
+    ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
+    /// Flushes and closes the file, and says whether everything reached it.
+    bool Finish() override;
+
+private:
+    wxFFile m_file;
+    wxString m_path;
+    bool m_failureReported = false;  ///< a failed write was logged already
+};

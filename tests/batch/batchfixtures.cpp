@@ -1,0 +1,128 @@
+#include "batchfixtures.h"
+
+#include <jpegbuilder.h>
+#include <tempdir.h>
+#include <wxexiffile.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+std::string PhotoOf(const std::string& make, const std::string& model)
+{
+    TiffBlock tiff(ByteOrder::Intel);
+    tiff.ifd0.push_back(Ascii(0x010F, make));
+    tiff.ifd0.push_back(Ascii(0x0110, model));
+    tiff.exif.push_back(Rational(0x829D, {{28, 10}}));
+    return ExifJpeg(tiff);
+}
+
+std::string PhotoWithoutExif()
+{
+    return Jpeg({Soi(), App0Jfif(), Scan(), Eoi()});
+}
+
+wxString SummaryOf(const wxString& inputPath)
+{
+    wxEXIFFile exif;
+    wxString text;
+    if (exif.Load(wxFileName(inputPath)))
+        exif.FormatSummary(text);
+    return text;
+}
+
+std::string WithCrLf(const wxString& text)
+{
+    std::string bytes;
+    for (char c : text.utf8_string()) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    return bytes;
+}
+
+std::string SeparateFileBytes(const wxString& inputPath)
+{
+    return kBom + WithCrLf(SummaryOf(inputPath) + "\n");
+}
+
+std::string RuleLine()
+{
+    return std::string(80, '=') + "\r\n";
+}
+
+std::vector<wxString> FileNamesIn(const wxString& folder)
+{
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+         more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+wxArrayString Paths(std::initializer_list<wxString> paths)
+{
+    wxArrayString list;
+    for (const wxString& path : paths)
+        list.push_back(path);
+    return list;
+}
+
+bool SetFileTimes(const wxString& path, const timespec& accessed, const timespec& modified)
+{
+    const timespec times[2] = {accessed, modified};
+    return utimensat(AT_FDCWD, path.fn_str(), times, 0) == 0;
+}
+
+struct stat StatOf(const wxString& path)
+{
+    struct stat info = {};
+    if (stat(path.fn_str(), &info) != 0)
+        info = {};
+    return info;
+}
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[4096];
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, got);
+    pclose(pipe);
+    return output;
+}
+
+std::string PdfInfoValue(const std::string& info, const std::string& field)
+{
+    const std::string key = "\n" + field + ":";
+    const size_t start = ("\n" + info).find(key);
+    if (start == std::string::npos)
+        return std::string();
+    size_t from = start + key.size() - 1;
+    const size_t end = info.find('\n', from);
+    while (from < end && info[from] == ' ')
+        ++from;
+    return info.substr(from, end - from);
+}
+
+std::string WithoutWhiteSpace(const std::string& text)
+{
+    std::string result;
+    for (unsigned char c : text)
+        if (!std::isspace(c))
+            result += static_cast<char>(c);
+    return result;
+}

@@ -1,0 +1,46 @@
+// Inputs and expected outputs of batch runs, derived from the files' bytes
+// and the output formats.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <ctime>
+#include <sys/stat.h>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+/// A small JPEG whose Exif block names this camera.
+std::string PhotoOf(const std::string& make, const std::string& model = "Model X");
+/// A JPEG without any Exif block (the loader refuses it).
+std::string PhotoWithoutExif();
+
+/// The summary block of an input as the record renders it (LF line ends).
+wxString SummaryOf(const wxString& inputPath);
+/// UTF-8 bytes of text with every LF stored as CR LF.
+std::string WithCrLf(const wxString& text);
+/// What a per-image text file of that input holds.
+std::string SeparateFileBytes(const wxString& inputPath);
+
+inline const std::string kBom = "\xEF\xBB\xBF";
+/// The rule line before each block of the single text file.
+std::string RuleLine();
+
+/// Names of the regular files directly in a folder, sorted.
+std::vector<wxString> FileNamesIn(const wxString& folder);
+
+wxArrayString Paths(std::initializer_list<wxString> paths);
+
+/// Sets a file's access and modification times exactly.
+bool SetFileTimes(const wxString& path, const timespec& accessed, const timespec& modified);
+/// A file's status; all zero when it cannot be examined.
+struct stat StatOf(const wxString& path);
+
+/// Standard output of a shell command.
+std::string CommandOutput(const std::string& command);
+/// The value of one field of pdfinfo's output ("Pages", "Title", ...), trimmed.
+std::string PdfInfoValue(const std::string& info, const std::string& field);
+/// Text with every kind of white space removed, to compare what a PDF shows
+/// regardless of how its lines were broken.
+std::string WithoutWhiteSpace(const std::string& text);

@@ -1,0 +1,67 @@
+// Cancelling the progress: the image in hand is finished and counted, then
+// the run ends with its finish steps.
+#include "batchfixtures.h"
+#include "scriptedhost.h"
+
+#include <batchrun.h>
+#include <logcapture.h>
+#include <tempdir.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+wxArrayString TenPhotos(const TempDir& dir)
+{
+    wxArrayString inputs;
+    for (int i = 0; i < 10; ++i)
+        inputs.push_back(dir.Write(wxString::Format("%d.jpg", i),
+                                   PhotoOf("Make " + std::to_string(i))));
+    return inputs;
+}
+
+TEST(CancelledProgress, SeparateFilesFinishTheCurrentImage)
+{
+    LogCapture log;
+    TempDir in, out;
+    BatchSettings settings;
+    settings.inputFiles = TenPhotos(in);
+    settings.outputFolder = out.Path();
+    ScriptedHost host;
+    host.cancelAt = 2;  // during the third image
+
+    const BatchResult result = BatchRun(settings, host).Execute();
+
+    EXPECT_EQ(3, result.extracted);
+    EXPECT_EQ(3, host.Count("Update "));
+    EXPECT_EQ((std::vector<wxString>{"0.jpg.exifdata.txt", "1.jpg.exifdata.txt",
+                                     "2.jpg.exifdata.txt"}),
+              FileNamesIn(out.Path()));
+    EXPECT_EQ(SeparateFileBytes(settings.inputFiles[2]), ReadFileBytes(out.File("2.jpg.exifdata.txt")));
+    EXPECT_EQ("HideProgress", host.calls[host.calls.size() - 3]);
+    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
+}
+
+TEST(CancelledProgress, SingleTextFileHoldsTheImagesDone)
+{
+    LogCapture log;
+    TempDir in, out;
+    BatchSettings settings;
+    settings.inputFiles = TenPhotos(in);
+    settings.outputType = OUTPUT_SINGLE_TEXT;
+    ScriptedHost host;
+    host.chosenFile = out.File("all.txt");
+    host.chosenFolder = out.Path();
+    host.cancelAt = 2;
+
+    const BatchResult result = BatchRun(settings, host).Execute();
+
+    EXPECT_EQ(3, result.extracted);
+    std::string expected = kBom;
+    for (int i = 0; i < 3; ++i)
+        expected += RuleLine() + WithCrLf(SummaryOf(settings.inputFiles[i]) + "\n") + "\f\r\n";
+    EXPECT_EQ(expected, ReadFileBytes(out.File("all.txt")));
+    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
+}
+
+}  // namespace

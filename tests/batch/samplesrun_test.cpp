@@ -1,0 +1,122 @@
+// Every sample photo through each output type: the count is the number of
+// files that load, and the outputs hold exactly their blocks.
+#include "batchfixtures.h"
+#include "scriptedhost.h"
+
+#include <batchrun.h>
+#include <logcapture.h>
+#include <samples.h>
+#include <tempdir.h>
+#include <wxexiffile.h>
+
+#include <gtest/gtest.h>
+
+#include <wx/dir.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+/// Every sample file (not the reference readings or the notes), sorted.
+wxArrayString SampleFiles()
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(SamplesDir(), &files);
+    wxArrayString photos;
+    for (const wxString& file : files)
+        if (!file.Contains("/reference/") && !file.EndsWith(".md"))
+            photos.push_back(file);
+    photos.Sort();
+    return photos;
+}
+
+bool Loads(const wxString& path)
+{
+    wxLogNull quiet;
+    wxEXIFFile exif;
+    return exif.Load(wxFileName(path));
+}
+
+class SamplesRun : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        REQUIRE_SAMPLES();
+        m_inputs = SampleFiles();
+        for (const wxString& input : m_inputs)
+            m_loads.push_back(Loads(input));
+        m_loaded = static_cast<int>(std::count(m_loads.begin(), m_loads.end(), true));
+        ASSERT_GT(m_loaded, 0);
+        ASSERT_LT(m_loaded, static_cast<int>(m_inputs.size())) << "the samples include failures";
+    }
+
+    BatchResult Run(int outputType, ScriptedHost& host)
+    {
+        BatchSettings settings;
+        settings.inputFiles = m_inputs;
+        settings.outputType = outputType;
+        settings.outputFolder = m_out.Path();
+        settings.creator = "Vantrell v1.2";
+        LogCapture log;
+        BatchResult result = BatchRun(settings, host).Execute();
+        EXPECT_EQ(wxString::Format("Extracted EXIF from %d out of %zu files.\n", m_loaded,
+                                   m_inputs.size()),
+                  log.Records().back().message);
+        return result;
+    }
+
+    wxArrayString m_inputs;
+    std::vector<bool> m_loads;
+    int m_loaded = 0;
+    TempDir m_out;
+};
+
+TEST_F(SamplesRun, SeparateTextFiles)
+{
+    ScriptedHost host;
+    EXPECT_EQ(m_loaded, Run(OUTPUT_SEPARATE_TEXT, host).extracted);
+    EXPECT_EQ(0, host.Questions());
+    EXPECT_EQ(static_cast<size_t>(m_loaded), FileNamesIn(m_out.Path()).size());
+    // Names can collide across sample folders; collect every block written.
+    std::multiset<std::string> written, expected;
+    for (const wxString& name : FileNamesIn(m_out.Path()))
+        written.insert(ReadFileBytes(m_out.File(name)));
+    for (size_t i = 0; i < m_inputs.size(); ++i)
+        if (m_loads[i])
+            expected.insert(SeparateFileBytes(m_inputs[i]));
+    EXPECT_TRUE(written == expected);
+}
+
+TEST_F(SamplesRun, SingleTextFile)
+{
+    ScriptedHost host;
+    host.chosenFile = m_out.File("all.txt");
+    host.chosenFolder = m_out.Path();
+    EXPECT_EQ(m_loaded, Run(OUTPUT_SINGLE_TEXT, host).extracted);
+    std::string expected = kBom;
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        if (!m_loads[i])
+            continue;
+        expected += RuleLine() + WithCrLf(SummaryOf(m_inputs[i]) + "\n");
+        if (i + 1 < m_inputs.size())
+            expected += "\f\r\n";
+    }
+    EXPECT_TRUE(expected == ReadFileBytes(m_out.File("all.txt")));
+}
+
+TEST_F(SamplesRun, PdfReport)
+{
+    ScriptedHost host;
+    host.chosenFile = m_out.File("report.pdf");
+    host.chosenFolder = m_out.Path();
+    EXPECT_EQ(m_loaded, Run(OUTPUT_SINGLE_PDF, host).extracted);
+    // One page per loaded image, plus the empty one left when the last fails.
+    const int pages = m_loaded + (m_loads.back() ? 0 : 1);
+    const std::string info =
+        CommandOutput("pdfinfo '" + m_out.File("report.pdf").utf8_string() + "'");
+    EXPECT_EQ(std::to_string(pages), PdfInfoValue(info, "Pages")) << info;
+}
+
+}  // namespace

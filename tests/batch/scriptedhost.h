@@ -1,0 +1,63 @@
+// A batch run host that answers from a script and records what it was asked,
+// in order, so tests can check the run's decisions without any window.
+#pragma once
+
+#include <batchrunhost.h>
+
+#include <wx/defs.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OverwriteAnswer
+{
+    int answer;       ///< wxID_YES, wxID_NO or wxID_DUPLICATE
+    bool applyToAll;  ///< YES TO ALL or KEEP ALL
+};
+
+inline constexpr OverwriteAnswer kYes{wxID_YES, false};
+inline constexpr OverwriteAnswer kYesToAll{wxID_YES, true};
+inline constexpr OverwriteAnswer kNo{wxID_NO, false};
+inline constexpr OverwriteAnswer kKeepAll{wxID_DUPLICATE, true};
+
+class ScriptedHost : public BatchRunHost
+{
+public:
+    /// Every call, as "BeginBusy", "ShowProgress 3", "Update 0", "Ask <path>", ...
+    std::vector<std::string> calls;
+    /// Answers to the overwrite question, in order; a question beyond them fails the test.
+    std::deque<OverwriteAnswer> answers;
+    /// The save chooser's answer: a path, or none for Cancel.
+    std::optional<wxString> chosenFile;
+    /// The folder the chooser reports it ended in.
+    wxString chosenFolder;
+    /// The folder the chooser was asked to start in.
+    wxString chooserStartFolder;
+    /// The progress value at which the user presses Cancel.
+    std::optional<int> cancelAt;
+    /// Runs inside UpdateProgress, before it returns.
+    std::function<void(int)> onUpdate;
+    /// Runs inside ShowGatheredMessages.
+    std::function<void()> onShowMessages;
+
+    int Count(const std::string& prefix) const;
+    int Questions() const { return Count("Ask "); }
+    /// Position of the first call with that prefix, or -1.
+    int IndexOf(const std::string& prefix) const;
+
+    void BeginBusy() override { calls.push_back("BeginBusy"); }
+    void EndBusy() override { calls.push_back("EndBusy"); }
+    void ShowProgress(int maximum) override;
+    void UpdateProgress(int value) override;
+    bool WasCancelled() const override { return m_cancelled; }
+    void HideProgress() override { calls.push_back("HideProgress"); }
+    bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
+    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    void ShowGatheredMessages() override;
+
+private:
+    bool m_cancelled = false;
+};

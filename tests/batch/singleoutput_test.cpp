@@ -1,0 +1,260 @@
+// The single text file and the PDF report: layout, the save chooser, and
+// outputs that cannot be stored.
+#include "batchfixtures.h"
+#include "scriptedhost.h"
+
+#include <batchrun.h>
+#include <logcapture.h>
+#include <tempdir.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <wx/filename.h>
+
+namespace {
+
+struct SingleRun
+{
+    TempDir in;
+    TempDir out;
+    ScriptedHost host;
+    BatchSettings settings;
+
+    explicit SingleRun(int outputType, const wxString& fileName = "all.txt")
+    {
+        settings.outputType = outputType;
+        settings.outputFolder = out.Path();
+        host.chosenFile = out.File(fileName);
+        host.chosenFolder = out.Path();
+    }
+
+    /// Inputs named 0.jpg, 1.jpg, ...; an empty make stands for a file without Exif.
+    void AddInputs(std::initializer_list<const char*> makes)
+    {
+        for (const char* make : makes) {
+            const wxString name = wxString::Format("%zu.jpg", settings.inputFiles.size());
+            settings.inputFiles.push_back(
+                in.Write(name, *make ? PhotoOf(make) : PhotoWithoutExif()));
+        }
+    }
+
+    BatchResult Run() { return BatchRun(settings, host).Execute(); }
+};
+
+/// Bytes of the single text file for inputs of which those with loads[i] load.
+std::string SingleFileBytes(const wxArrayString& inputs, const std::vector<bool>& loads)
+{
+    std::string bytes = kBom;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        if (!loads[i])
+            continue;
+        bytes += RuleLine() + WithCrLf(SummaryOf(inputs[i]) + "\n");
+        if (i + 1 < inputs.size())
+            bytes += "\f\r\n";
+    }
+    return bytes;
+}
+
+TEST(SingleTextFile, BlocksSeparatorsAndFormFeeds)
+{
+    struct Case
+    {
+        std::initializer_list<const char*> makes;
+        int extracted;
+    };
+    // The middle input has no Exif; then the last one: the file ends with the
+    // form feed written after the previous image.
+    for (const Case& c : {Case{{"Alpha", "", "Gamma"}, 2}, Case{{"Alpha", "Beta", ""}, 2}}) {
+        LogCapture log;
+        SingleRun run(OUTPUT_SINGLE_TEXT);
+        run.AddInputs(c.makes);
+        std::vector<bool> loads;
+        for (const char* make : c.makes)
+            loads.push_back(*make != '\0');
+
+        const BatchResult result = run.Run();
+
+        EXPECT_EQ(c.extracted, result.extracted);
+        EXPECT_EQ(SingleFileBytes(run.settings.inputFiles, loads),
+                  ReadFileBytes(run.out.File("all.txt")));
+        EXPECT_EQ((std::vector<wxString>{"all.txt"}), FileNamesIn(run.out.Path()));
+        EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", log.Records().back().message);
+    }
+}
+
+TEST(SingleTextFile, KeepDateHasNoEffect)
+{
+    LogCapture log;
+    const time_t started = time(nullptr);
+    SingleRun run(OUTPUT_SINGLE_TEXT);
+    run.AddInputs({"Alpha"});
+    ASSERT_TRUE(SetFileTimes(run.settings.inputFiles[0], {915148800, 0}, {981173106, 5}));
+    run.settings.keepDate = true;
+
+    EXPECT_EQ(1, run.Run().extracted);
+    EXPECT_GE(StatOf(run.out.File("all.txt")).st_mtim.tv_sec, started);
+}
+
+struct PdfInfo
+{
+    std::string info;
+    std::vector<std::string> pages;
+};
+
+PdfInfo ReadPdf(const wxString& path, int pages)
+{
+    const std::string quoted = "'" + path.utf8_string() + "'";
+    PdfInfo pdf{CommandOutput("pdfinfo " + quoted + " 2>&1"), {}};
+    for (int page = 1; page <= pages; ++page)
+        pdf.pages.push_back(CommandOutput("pdftotext -layout -f " + std::to_string(page) +
+                                          " -l " + std::to_string(page) + " " + quoted + " -"));
+    return pdf;
+}
+
+TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
+{
+    struct Case
+    {
+        std::initializer_list<const char*> makes;
+        std::vector<int> pageOfInput;  ///< page of each input's summary, 0 for none
+        int pages;
+    };
+    // A failing input adds no page; failing last, it leaves the page added
+    // after the previous image empty.
+    for (const Case& c : {Case{{"Alpha", "", "Gamma"}, {1, 0, 2}, 2},
+                          Case{{"Alpha", "Beta", ""}, {1, 2, 0}, 3}}) {
+        LogCapture log;
+        SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
+        run.settings.creator = "Vantrell v1.2";
+        run.AddInputs(c.makes);
+
+        const BatchResult result = run.Run();
+
+        EXPECT_EQ(2, result.extracted);
+        const PdfInfo pdf = ReadPdf(run.out.File("report.pdf"), c.pages);
+        EXPECT_EQ(std::to_string(c.pages), PdfInfoValue(pdf.info, "Pages")) << pdf.info;
+        EXPECT_EQ("VANTRELL", PdfInfoValue(pdf.info, "Title"));
+        EXPECT_EQ("Vantrell v1.2", PdfInfoValue(pdf.info, "Author"));
+        EXPECT_EQ("Vantrell v1.2", PdfInfoValue(pdf.info, "Creator"));
+        EXPECT_EQ("Summary EXIF data from input JPEG files.", PdfInfoValue(pdf.info, "Subject"));
+        EXPECT_EQ("595.276 x 841.89 pts (A4)", PdfInfoValue(pdf.info, "Page size"));
+        for (size_t i = 0; i < c.pageOfInput.size(); ++i) {
+            const int page = c.pageOfInput[i];
+            if (page == 0)
+                continue;
+            EXPECT_EQ(WithoutWhiteSpace(SummaryOf(run.settings.inputFiles[i]).utf8_string()),
+                      WithoutWhiteSpace(pdf.pages[page - 1]))
+                << "page " << page;
+        }
+        if (c.pages == 3) {
+            EXPECT_EQ("", WithoutWhiteSpace(pdf.pages[2]));
+        }
+    }
+}
+
+class SaveChooser : public testing::TestWithParam<int>
+{
+};
+
+// Cancelling the save chooser ends the run at its first pass: no file, the
+// finish steps as usual, 0 of N.
+TEST_P(SaveChooser, CancelledProcessesNothing)
+{
+    LogCapture log;
+    SingleRun run(GetParam());
+    run.AddInputs({"Alpha", "Beta"});
+    run.settings.lastFolder = "/kept";
+    run.host.chosenFile.reset();
+
+    const BatchResult result = run.Run();
+
+    EXPECT_EQ(0, result.extracted);
+    EXPECT_EQ("/kept", result.lastFolder);
+    EXPECT_TRUE(FileNamesIn(run.out.Path()).empty());
+    EXPECT_TRUE(log.Errors().empty());
+    const std::string wildcard = GetParam() == OUTPUT_SINGLE_TEXT ? "Text Files (*.txt)|*.txt||"
+                                                                  : "PDF Files (*.pdf)|*.pdf||";
+    EXPECT_EQ((std::vector<std::string>{"BeginBusy", "ShowProgress 2", "Choose " + wildcard,
+                                        "Update 0", "HideProgress", "EndBusy",
+                                        "ShowGatheredMessages"}),
+              run.host.calls);
+    EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", log.Records().back().message);
+}
+
+// The chooser starts in the output folder, else the last folder, else the
+// working folder (each through FindExistingFolder), and the folder it ends in
+// becomes the last folder.
+TEST_P(SaveChooser, StartFolderAndLastFolder)
+{
+    LogCapture log;
+    TempDir last;
+    struct Case
+    {
+        wxString outputFolder, lastFolder, expectedStart;
+    };
+    SingleRun probe(GetParam());
+    const wxString output = probe.out.Path();
+    for (const Case& c : {Case{output, last.Path(), output},
+                          Case{"", last.Path(), last.Path()},
+                          Case{output + "/gone/deeper", last.Path(), output},
+                          Case{"", "", wxFileName::GetCwd()}}) {
+        SingleRun run(GetParam(), GetParam() == OUTPUT_SINGLE_TEXT ? "x.txt" : "x.pdf");
+        run.AddInputs({"Alpha"});
+        run.settings.outputFolder = c.outputFolder;
+        run.settings.lastFolder = c.lastFolder;
+        run.host.chosenFolder = "/where/the/user/ended";
+
+        const BatchResult result = run.Run();
+
+        EXPECT_EQ(c.expectedStart, run.host.chooserStartFolder) << c.outputFolder;
+        EXPECT_EQ("/where/the/user/ended", result.lastFolder);
+        EXPECT_EQ(1, result.extracted);
+    }
+}
+
+// A report that cannot be stored is not reported as extracted: /dev/full
+// opens, takes the writes into its buffer and refuses them at the flush.
+TEST_P(SaveChooser, OutputThatCannotBeStoredCountsNothing)
+{
+    LogCapture log;
+    SingleRun run(GetParam());
+    run.AddInputs({"Alpha"});
+    run.host.chosenFile = "/dev/full";
+
+    const BatchResult result = run.Run();
+
+    EXPECT_EQ(0, result.extracted);
+    // After the toolkit's own system error, if any, the run's line, once.
+    const std::vector<wxString> errors = log.Errors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ("Error on output file: /dev/full\n", errors.back());
+    EXPECT_EQ(1, std::count(errors.begin(), errors.end(), errors.back()));
+    EXPECT_EQ("Extracted EXIF from 0 out of 1 files.\n", log.Records().back().message);
+}
+
+TEST_P(SaveChooser, OutputThatCannotBeOpenedStopsAtFirstPass)
+{
+    LogCapture log;
+    SingleRun run(GetParam());
+    run.AddInputs({"Alpha", "Beta"});
+    run.host.chosenFile = run.out.File("missing/all.out");
+
+    const BatchResult result = run.Run();
+
+    EXPECT_EQ(0, result.extracted);
+    EXPECT_EQ(1, run.host.Count("Update "));
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ("Error - Failed to open file:\n" + run.out.File("missing/all.out"),
+              log.Errors().back());
+    EXPECT_TRUE(FileNamesIn(run.out.Path()).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, SaveChooser,
+                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == OUTPUT_SINGLE_TEXT ? "Text" : "Pdf";
+                         });
+
+}  // namespace
