@@ -4,6 +4,7 @@
 #include "exifvaluetext.h"
 #include "wxexiffile.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -33,7 +34,15 @@ public:
         m_utf8 += '\n';
     }
 
-    wxString Text() const { return wxString::FromUTF8(m_utf8); }
+    wxString Text() const
+    {
+        // wx's UTF-8 decoder costs more than all the formatting; pure ASCII,
+        // the usual case, only needs widening.
+        const bool ascii = std::all_of(m_utf8.begin(), m_utf8.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        return ascii ? wxString(std::wstring(m_utf8.begin(), m_utf8.end()))
+                     : wxString::FromUTF8(m_utf8);
+    }
 
 private:
     void AppendFormatted(const char* format, va_list args)
@@ -80,7 +89,7 @@ bool wxEXIFFile::FormatSummary(wxString& text) const
     block.TextLine("Digitize date/time   : ", m_dateTimeDigitized);
     block.TextLine("Subsecond time       : ", m_subSecTimeOriginal);
     block.Line("Exposure time        : %s\n", ExposureTimeText(m_exposureTime).c_str());
-    block.Line("F-stop               : f/%.1f\n", m_fNumber);
+    block.Line("F-stop               : %s\n", FNumberText(m_fNumber).c_str());
     block.Line("Exposure program     : %s\n", ExposureProgramText(m_exposureProgram));
     block.Line("ISO speed            : %d\n", m_isoSpeed);
     block.Line("Subject distance     : %s m\n", FormatNumber(m_subjectDistance, 6).c_str());
@@ -104,8 +113,8 @@ bool wxEXIFFile::FormatSummary(wxString& text) const
     block.Line("GPS date/time (UTC)  : %s\n", GpsDateTimeText(m_gps).c_str());
     block.Line("Lens min focal length: %s mm\n", FormatNumber(m_lens.minFocalLength, 6).c_str());
     block.Line("Lens max focal length: %s mm\n", FormatNumber(m_lens.maxFocalLength, 6).c_str());
-    block.Line("Lens f-stop min      : f/%.1f\n", m_lens.fNumberMinFocal);
-    block.Line("Lens f-stop max      : f/%.1f\n", m_lens.fNumberMaxFocal);
+    block.Line("Lens f-stop min      : %s\n", FNumberText(m_lens.fNumberMinFocal).c_str());
+    block.Line("Lens f-stop max      : %s\n", FNumberText(m_lens.fNumberMaxFocal).c_str());
     block.TextLine("Lens make            : ", m_lens.lensMake);
     block.TextLine("Lens model           : ", m_lens.lensModel);
     block.Line("Focal plane XRes     : %s\n", FormatNumber(m_lens.focalPlaneXResolution, 6).c_str());

@@ -3,6 +3,7 @@
 #include "exiftextfield.h"
 #include "wxexiffile.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -86,21 +87,31 @@ std::string FlashReturnText(uint16_t status)
     }
 }
 
+namespace {
+
+// The digits printf's %.*f and %.*e give in the C locale, whatever locale the
+// program runs in (a wxLocale may switch the decimal point to a comma), and at
+// a fraction of printf's cost.
+std::string DecimalText(double value, std::chars_format format, int precision)
+{
+    char buffer[512];  // room for any double with the few decimals used here
+    const std::to_chars_result end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return std::string(buffer, end.ec == std::errc() ? end.ptr : buffer);
+}
+
+}  // namespace
+
 std::string FormatNumber(double value, int precision)
 {
     if (value == 0.0)
         return "0";
 
-    char buffer[64];  // fixed notation is only used up to 1e7
     const double magnitude = std::fabs(value);
     if (magnitude < 0.001 || magnitude > 1e7)
-    {
-        std::snprintf(buffer, sizeof buffer, "%.*e", precision, value);
-        return buffer;
-    }
+        return DecimalText(value, std::chars_format::scientific, precision);
 
-    std::snprintf(buffer, sizeof buffer, "%.*f", precision, value);
-    std::string text = buffer;
+    std::string text = DecimalText(value, std::chars_format::fixed, precision);
     if (text.find('.') != std::string::npos)
     {
         text.erase(text.find_last_not_of('0') + 1);
@@ -108,6 +119,11 @@ std::string FormatNumber(double value, int precision)
             text.pop_back();
     }
     return text;
+}
+
+std::string FNumberText(double fNumber)
+{
+    return "f/" + DecimalText(fNumber, std::chars_format::fixed, 1);
 }
 
 std::string ExposureTimeText(double seconds)
@@ -122,10 +138,8 @@ std::string ExposureTimeText(double seconds)
     if (!exactFraction && seconds > 0.5)
         return FormatNumber(seconds, 6) + " s";
 
-    char buffer[512];  // room for any double as a whole number
-    std::snprintf(buffer, sizeof buffer, "1/%.0f s",
-                  exactFraction ? nearest : std::trunc(reciprocal));
-    return buffer;
+    const double denominator = exactFraction ? nearest : std::trunc(reciprocal);
+    return "1/" + DecimalText(denominator, std::chars_format::fixed, 0) + " s";
 }
 
 std::string GpsDateTimeText(const ExifGpsInfo& gps)

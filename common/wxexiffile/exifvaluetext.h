@@ -22,6 +22,9 @@ std::string FlashReturnText(uint16_t status);
 /// below 0.001 and above 1e7. precision: decimals, 1 or more.
 std::string FormatNumber(double value, int precision);
 
+/// "f/2.8": one decimal, so a missing F-number shows as "f/0.0".
+std::string FNumberText(double fNumber);
+
 /// "1/N s" for exposures of 1 s and shorter, the seconds for longer ones;
 /// "1/0 s" when no exposure time is stored.
 std::string ExposureTimeText(double seconds);
