@@ -13,8 +13,7 @@ import zlib
 HERE = os.path.dirname(os.path.abspath(__file__))
 SUPERSAMPLE = 4
 
-# The About box background runs from TOP to BOTTOM; pictures shown on it
-# sit on colours taken from this ramp.
+# The About box background runs from TOP to BOTTOM.
 BACK_TOP = (10, 14, 30)
 BACK_BOTTOM = (38, 50, 82)
 
@@ -44,10 +43,6 @@ def mix(a, b, t):
     return tuple(a[i] + (b[i] - a[i]) * t for i in range(len(a)))
 
 
-def over(top, top_alpha, below):
-    return mix(below, top, top_alpha)
-
-
 def render(width, height, shade):
     """Supersampled drawing: shade(x, y) gives (r, g, b, a) in 0..1 units of
     the picture's own coordinate system (0..width, 0..height)."""
@@ -74,15 +69,6 @@ def render(width, height, shade):
                        + (int(round(alpha * 255)),))
         rows.append(row)
     return rows
-
-
-def flatten(rows, background):
-    """Composes an RGBA drawing over background(x, y) -> (r, g, b)."""
-    flat = []
-    for y, row in enumerate(rows):
-        flat.append([tuple(int(round(c)) for c in over(p[:3], p[3] / 255, background(x, y)))
-                     for x, p in enumerate(row)])
-    return flat
 
 
 def back_colour(y, height):
@@ -184,15 +170,10 @@ def main():
     write_png(os.path.join(HERE, "aboutback.png"), 33, back_height,
               about_back(33, back_height), alpha=False)
 
-    # The program bitmap sits near the top of the About box, the logo in
-    # its lower half: give each the background colour found there.
-    top_back = back_colour(back_height * 0.12, back_height)
-    write_png(os.path.join(HERE, "programiconbmp.png"), 32, 32,
-              flatten(icon32, lambda x, y: top_back), alpha=False)
-    logo_back = back_colour(back_height * 0.55, back_height)
-    write_png(os.path.join(HERE, "makerlogo.png"), 60, 62,
-              flatten(maker_logo(60, 62), lambda x, y: logo_back), alpha=False)
-
+    # Shown over the About box's stretched background: transparent around
+    # the shapes, so that the background shows through.
+    write_png(os.path.join(HERE, "programiconbmp.png"), 32, 32, icon32, alpha=True)
+    write_png(os.path.join(HERE, "makerlogo.png"), 60, 62, maker_logo(60, 62), alpha=True)
 
 if __name__ == "__main__":
     main()

@@ -2,7 +2,7 @@
 
 #include "embeddedpictures.h"
 
-#include <wx/mstream.h>
+#include <wx/image.h>
 
 #include <vector>
 
@@ -40,6 +40,9 @@ const IconResource* FindIcon(const wxString& name)
 
 wxBitmap DecodePicture(const EmbeddedPicture& picture)
 {
+    // Decoding goes through wxImage, which knows PNG only once told.
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
     return wxBitmap::NewFromPNGData(picture.data, picture.size);
 }
 

@@ -1,0 +1,13 @@
+// Fixed settings of the program. Nothing here is read from the command
+// line, the environment or a file.
+#pragma once
+
+/// Animated busy cursor used where the system has it (a Windows system
+/// file); elsewhere the stock wait cursor stands in.
+inline constexpr const char kBusyCursorFile[] = "c:\\windows\\cursors\\aero_busy.ani";
+
+/// The maker's web address, shown in the About box.
+inline constexpr const char kMakerWebAddress[] = "https://torvane.example";
+
+/// The crash report program, installed beside the main executable.
+inline constexpr const char kCrashReportProgram[] = "vantrell-crashreport";

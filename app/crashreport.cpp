@@ -1,0 +1,80 @@
+#include "crashreport.h"
+
+#include "appsettings.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// Filled before the handler can run: a signal handler may not allocate.
+char g_reportProgram[PATH_MAX];
+
+const int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+
+extern "C" void EndAfterSecondFault(int)
+{
+    _exit(kCrashExitCode);
+}
+
+// A fault while the report is up must not end the process another way.
+void EndOnAnyFurtherFault()
+{
+    struct sigaction action;
+    std::memset(&action, 0, sizeof action);
+    action.sa_handler = EndAfterSecondFault;
+    sigemptyset(&action.sa_mask);
+    sigset_t faults;
+    sigemptyset(&faults);
+    for (int signal : kFatalSignals) {
+        sigaction(signal, &action, nullptr);
+        sigaddset(&faults, signal);
+    }
+    // The handler we run in blocked its own signal; a blocked fault would
+    // kill the process instead of reaching the new handler.
+    sigprocmask(SIG_UNBLOCK, &faults, nullptr);
+}
+}  // namespace
+
+void PrepareCrashReport(const std::string& reportProgram)
+{
+    const std::size_t length = std::min(reportProgram.size(), sizeof g_reportProgram - 1);
+    std::memcpy(g_reportProgram, reportProgram.data(), length);
+    g_reportProgram[length] = '\0';
+}
+
+std::string CrashReportProgramBesideExecutable()
+{
+    char executable[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
+    if (length <= 0)
+        return kCrashReportProgram;
+    const std::string path(executable, static_cast<std::size_t>(length));
+    return path.substr(0, path.rfind('/') + 1) + kCrashReportProgram;
+}
+
+void RunCrashReportAndExit()
+{
+    EndOnAnyFurtherFault();
+    // _Fork, unlike fork, takes no lock (malloc's included), so it cannot
+    // hang when the fault happened while one was held.
+    const pid_t child = g_reportProgram[0] ? _Fork() : -1;
+    if (child == 0) {
+        // The report program gets no argument: nothing from this process's
+        // command line can reach it.
+        char* const arguments[] = {g_reportProgram, nullptr};
+        execv(g_reportProgram, arguments);
+        _exit(127);
+    }
+    if (child > 0) {
+        int status;
+        while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+        }
+    }
+    _exit(kCrashExitCode);
+}

@@ -1,0 +1,13 @@
+#include "crashreportbox.h"
+
+#include "resources.h"
+
+#include <wx/msgdlg.h>
+
+void ShowCrashReportBox()
+{
+    wxMessageDialog box(nullptr, "Program has crashed and will terminate.", "Vantrell",
+                        wxOK | wxICON_ERROR);
+    box.SetIcon(LoadResourceIcon("programicon"));
+    box.ShowModal();
+}

@@ -1,0 +1,45 @@
+#include "mainapp.h"
+
+#include "aboutdialog.h"
+#include "appsettings.h"
+#include "busycursor.h"
+#include "crashreport.h"
+#include "mainframe.h"
+#include "mylog.h"
+
+#include <wx/convauto.h>
+#include <wx/log.h>
+
+bool MainApp::OnInit()
+{
+    // The base OnInit is not called: the command line has no meaning here.
+    PrepareCrashReport(CrashReportProgramBesideExecutable());
+    wxHandleFatalExceptions(true);
+    wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);
+    SetVendorName(m_vendor);
+    SetVendorDisplayName(m_vendor);
+    SetAppName(m_progName);
+    SetAppDisplayName(m_progName);
+
+    auto* frame = new MainFrame;
+    SetTopWindow(frame);
+    m_busyCursor = LoadBusyCursor(kBusyCursorFile);
+    wxLog::FlushActive();
+
+    AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence,
+                       m_buildText, m_extraText);
+    splash.m_splash = true;
+    splash.ShowModal();
+    frame->Show();
+    return true;
+}
+
+void MainApp::OnFatalException()
+{
+    RunCrashReportAndExit();
+}
+
+wxAppTraits* MainApp::CreateTraits()
+{
+    return new MyAppTraits;
+}

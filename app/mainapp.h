@@ -1,0 +1,27 @@
+// The application object: start-up, the texts of the About box and the
+// busy cursor of the batch run.
+#pragma once
+
+#include <wx/app.h>
+#include <wx/cursor.h>
+
+class MainApp : public wxApp
+{
+public:
+    bool OnInit() override;
+    void OnFatalException() override;
+
+    const wxString m_progName = "Vantrell";
+    const wxString m_vendor = "Torvane Software";
+    const wxString m_progNameVersion = "Vantrell v1.2";
+    const wxString m_rightsNotice = "Copyright (c) 2026 Torvane Software";
+    const wxString m_licence = "Released under the MIT License.";
+    const wxString m_buildText;
+    const wxString m_extraText;
+    wxCursor m_busyCursor;  ///< set by OnInit
+
+protected:
+    wxAppTraits* CreateTraits() override;
+};
+
+wxDECLARE_APP(MainApp);

@@ -1,0 +1,78 @@
+// The main window: the selection of input files, output folder and output
+// type, and the EXECUTE and QUIT buttons.
+#pragma once
+
+#include "programids.h"
+
+#include <batchsettings.h>  // OUTPUT_SEPARATE_TEXT, ... in the order of the radio buttons
+
+#include <wx/frame.h>
+
+class wxButton;
+class wxCheckBox;
+class wxPanel;
+class wxRadioButton;
+class wxStdDialogButtonSizer;
+class wxTextCtrl;
+
+
+class MainFrame : public wxFrame
+{
+public:
+    static inline const wxWindowID ID_INPUT_BROWSE = GetProgramIds().inputBrowse;
+    static inline const wxWindowID ID_OUTPUT_BROWSE = GetProgramIds().outputBrowse;
+    static inline const wxWindowID ID_USE_INPUT_FOLDER = GetProgramIds().useInputFolder;
+    static inline const wxWindowID ID_RADIO_SEPARATE = GetProgramIds().radioSeparate;
+    static inline const wxWindowID ID_RADIO_SINGLE_TEXT = GetProgramIds().radioSingleText;
+    static inline const wxWindowID ID_RADIO_SINGLE_PDF = GetProgramIds().radioSinglePdf;
+    static inline const wxWindowID ID_INPUT_BOX = GetProgramIds().inputBox;
+    static inline const wxWindowID ID_SYSMENU_BASE = GetProgramIds().sysMenuBase;
+    /// The smallest multiple of 16 above the base, as a Windows system menu
+    /// command must be.
+    static inline const wxWindowID ID_ABOUT = (ID_SYSMENU_BASE + 16) / 16 * 16;
+
+    MainFrame();
+    bool Create();
+
+    // The selection state and the controls are public so that tests can
+    // drive the real window the way its handlers do.
+    wxString m_lastFolder;  ///< where the next chooser starts
+    wxPanel* m_panel = nullptr;
+    wxButton* m_inputBrowseButton = nullptr;
+    wxTextCtrl* m_inputFilesText = nullptr;
+    wxButton* m_outputBrowseButton = nullptr;
+    wxTextCtrl* m_outputFolderText = nullptr;
+    wxCheckBox* m_keepDateCheck = nullptr;
+    wxButton* m_useInputFolderButton = nullptr;
+    wxRadioButton* m_separateRadio = nullptr;
+    wxRadioButton* m_singleTextRadio = nullptr;
+    wxRadioButton* m_singlePdfRadio = nullptr;
+    wxStdDialogButtonSizer* m_buttonSizer = nullptr;
+    wxButton* m_executeButton = nullptr;
+    wxButton* m_quitButton = nullptr;
+    wxString m_outputFolder;
+    wxArrayString m_inputFiles;  ///< full paths, sorted
+    bool m_keepDate = false;     ///< follows the check box through its validator
+    int m_outputType = OUTPUT_SEPARATE_TEXT;
+
+private:
+    void CreateControls();
+    void AppendAboutCommand();
+
+    // Selection (mainframe_selection.cpp).
+    void OnInputFiles(wxCommandEvent& event);
+    void OnOutputFolder(wxCommandEvent& event);
+    void OnInputFolder(wxCommandEvent& event);
+    void OnOutputType(wxCommandEvent& event);
+    // The batch run behind EXECUTE (mainframe_run.cpp).
+    void OnOK(wxCommandEvent& event);
+    // The window itself (mainframe.cpp).
+    void OnQuit(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnUpdateExecute(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnShow(wxShowEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

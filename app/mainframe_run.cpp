@@ -1,0 +1,22 @@
+// The batch run behind EXECUTE, with the program's dialogs.
+#include "mainframe.h"
+
+#include "guirunhost.h"
+#include "mainapp.h"
+
+#include <batchrun.h>
+
+void MainFrame::OnOK(wxCommandEvent&)
+{
+    TransferDataFromWindow();
+    BatchSettings settings;
+    settings.inputFiles = m_inputFiles;
+    settings.outputFolder = m_outputFolder;
+    settings.lastFolder = m_lastFolder;
+    settings.outputType = m_outputType;
+    settings.keepDate = m_keepDate;
+    settings.creator = wxGetApp().m_progNameVersion;
+
+    GuiRunHost host(this, wxGetApp().m_busyCursor);
+    m_lastFolder = BatchRun(settings, host).Execute().lastFolder;
+}

@@ -1,0 +1,87 @@
+// Filling the selection: input files, output folder and output type.
+#include "mainframe.h"
+
+#include <ztfilecommon.h>
+
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+namespace {
+const char kInputWildcard[] =
+    "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.jpg;*.jpeg;*.mpo|All Files (*.*)|*.*||";
+}  // namespace
+
+void MainFrame::OnInputFiles(wxCommandEvent&)
+{
+    TransferDataFromWindow();
+    // The old selection is gone whatever the user does in the chooser.
+    m_inputFiles.Clear();
+    m_inputFilesText->SetValue(wxEmptyString);
+    if (m_lastFolder.empty())
+        m_lastFolder = wxFileName::GetCwd();
+    m_lastFolder = ztFileCommon::FindExistingFolder(m_lastFolder);
+
+    if (ztFileCommon::SelectInputFiles(this, m_lastFolder, kInputWildcard, &m_inputFiles,
+                                       "Select Input Files...", true) == wxID_OK) {
+        wxString list;
+        for (const wxString& path : m_inputFiles)
+            list << path << '\n';
+        m_inputFilesText->SetValue(list);
+        if (m_outputFolder.empty()) {
+            m_outputFolder = m_lastFolder;
+            m_outputFolderText->SetValue(m_outputFolder);
+        }
+    }
+
+    wxWindow* inputBox = FindWindowById(ID_INPUT_BOX, this);
+    const int selected = static_cast<int>(m_inputFiles.size());
+    if (selected < 1) {
+        inputBox->SetLabel("Input Files:");
+        m_inputFilesText->SetValue(wxEmptyString);
+    } else {
+        inputBox->SetLabel(wxString::Format("Input Files: (%i selected)", selected));
+    }
+}
+
+void MainFrame::OnOutputFolder(wxCommandEvent&)
+{
+    TransferDataFromWindow();
+    // The chooser works on a copy, so that a cancelled chooser leaves the
+    // field and its text box as they were.
+    wxString folder = m_outputFolder;
+    if (folder.empty())
+        folder = m_lastFolder;
+    if (folder.empty())
+        folder = wxFileName::GetCwd();
+    folder = ztFileCommon::FindExistingFolder(folder);
+
+    if (ztFileCommon::SelectFolder(this, folder, "Choose Output Folder...", false) == wxID_OK) {
+        m_outputFolder = folder;
+        m_outputFolderText->SetValue(m_outputFolder);
+    }
+}
+
+void MainFrame::OnInputFolder(wxCommandEvent&)
+{
+    if (m_inputFiles.empty())
+        return;
+    const wxString folder = wxFileName(m_inputFiles[0]).GetPath(wxPATH_GET_VOLUME);
+    m_outputFolder = ztFileCommon::FindExistingFolder(folder);
+    m_outputFolderText->SetValue(m_outputFolder);
+}
+
+void MainFrame::OnOutputType(wxCommandEvent& event)
+{
+    const wxWindowID id = event.GetId();
+    if (id == ID_RADIO_SEPARATE)
+        m_outputType = OUTPUT_SEPARATE_TEXT;
+    else if (id == ID_RADIO_SINGLE_TEXT)
+        m_outputType = OUTPUT_SINGLE_TEXT;
+    else if (id == ID_RADIO_SINGLE_PDF)
+        m_outputType = OUTPUT_SINGLE_PDF;
+    // Disabled, the box keeps its tick; only the separate text files use it.
+    m_keepDateCheck->Enable(m_outputType == OUTPUT_SEPARATE_TEXT);
+    event.Skip();
+}
