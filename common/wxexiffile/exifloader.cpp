@@ -28,27 +28,45 @@ struct FileImage
     uint32_t size = 0;
 };
 
-/// Reads the whole stream from its start. A failed or short read, a size
-/// beyond 32 bits and a failed allocation are all reported as a read error.
-bool ReadWholeStream(wxInputStream& stream, FileImage& image)
+/// How reading a whole stream went, for the read error message.
+struct StreamRead
 {
-    const wxFileOffset size = stream.SeekI(0, wxFromEnd);
-    stream.SeekI(0, wxFromStart);
+    bool complete = false;
     size_t bytesRead = 0;
-    if (size >= 0 && static_cast<uint64_t>(size) <= std::numeric_limits<uint32_t>::max()) {
-        image.size = static_cast<uint32_t>(size);
-        image.bytes.reset(new (std::nothrow) unsigned char[image.size]);
-        // ReadAll reports nothing read as a failure, so an empty file skips it.
-        const bool read = image.bytes && (image.size == 0 || stream.ReadAll(image.bytes.get(), image.size));
-        bytesRead = image.bytes && image.size > 0 ? stream.LastRead() : 0;
-        if (read && bytesRead >= image.size)
-            return true;
-    }
-    LogErrorFrom("wxEXIFFile::LoadFromFile",
-                 wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
-                                  static_cast<unsigned long long>(bytesRead),
-                                  static_cast<long long>(size)));
-    return false;
+    wxFileOffset size = 0;
+};
+
+/// Reads the whole stream from its start into `image`.
+StreamRead ReadWholeStream(wxInputStream& stream, FileImage& image)
+{
+    wxLogNull quiet;  // the toolkit's own seek and read errors: ours follows
+    StreamRead result;
+    result.size = stream.SeekI(0, wxFromEnd);
+    stream.SeekI(0, wxFromStart);
+    if (result.size < 0 || static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max())
+        return result;
+    image.size = static_cast<uint32_t>(result.size);
+    image.bytes.reset(new (std::nothrow) unsigned char[image.size]);
+    if (!image.bytes)
+        return result;
+    // ReadAll reports reading nothing as a failure: an empty file is complete.
+    const bool read = image.size == 0 || stream.ReadAll(image.bytes.get(), image.size);
+    result.bytesRead = image.size == 0 ? 0 : stream.LastRead();
+    result.complete = read && result.bytesRead >= image.size;
+    return result;
+}
+
+/// Reads the whole stream; a failed or short read, a size beyond 32 bits and
+/// a failed allocation are all reported as a read error.
+bool ReadFileImage(wxInputStream& stream, FileImage& image)
+{
+    const StreamRead result = ReadWholeStream(stream, image);
+    if (!result.complete)
+        LogErrorFrom("wxEXIFFile::LoadFromFile",
+                     wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
+                                      static_cast<unsigned long long>(result.bytesRead),
+                                      static_cast<long long>(result.size)));
+    return result.complete;
 }
 
 /// The name with every UTF-16 code unit of 128 or above replaced by one
@@ -109,7 +127,7 @@ bool wxEXIFFile::LoadFromFile(wxFFileInputStream& stream)
     if (!stream.IsOk())
         return false;
     FileImage image;
-    if (!ReadWholeStream(stream, image))
+    if (!ReadFileImage(stream, image))
         return false;
     const int code = ParseJpeg(image.bytes.get(), image.size);
     image.bytes.reset();

@@ -1,0 +1,170 @@
+// Loading a file: the checks before reading, the record's file name, and the
+// exact messages with the function names their log records carry.
+#include "exiftestutil.h"
+#include "logcapture.h"
+#include "tempdir.h"
+
+#include <gtest/gtest.h>
+#include <wx/wfstream.h>
+
+namespace {
+
+const wxString kPrefix = "EXIF PARSE ERROR - ";
+
+TiffBlock MakeOnly()
+{
+    TiffBlock tiff;
+    tiff.ifd0.push_back(Ascii(0x010F, "Loaded"));
+    return tiff;
+}
+
+struct LoadOutcome
+{
+    bool loaded;
+    wxEXIFFile record;
+    std::vector<CapturedLog> log;
+};
+
+LoadOutcome LoadPath(const wxString& path)
+{
+    LogCapture capture;
+    LoadOutcome outcome{false, {}, {}};
+    outcome.loaded = outcome.record.Load(wxFileName(path));
+    outcome.log = capture.Records();
+    return outcome;
+}
+
+void ExpectSingleError(const LoadOutcome& outcome, const wxString& message, const wxString& function)
+{
+    EXPECT_FALSE(outcome.loaded);
+    EXPECT_EQ(outcome.record.m_fileName, "");
+    ASSERT_EQ(outcome.log.size(), 1u);
+    EXPECT_EQ(outcome.log[0].level, wxLOG_Error);
+    EXPECT_EQ(outcome.log[0].message, message);
+    if (!function.empty()) {
+        EXPECT_EQ(outcome.log[0].function, function);
+    }
+}
+
+TEST(Load, ReadsAndParsesAFile)
+{
+    TempDir dir;
+    const LoadOutcome outcome = LoadPath(dir.Write("photo.jpg", ExifJpeg(MakeOnly())));
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_TRUE(outcome.log.empty());
+    EXPECT_EQ(outcome.record.m_make, "Loaded");
+    EXPECT_EQ(outcome.record.m_fileName, "photo.jpg");
+}
+
+TEST(Load, ParseErrorsReportTheirText)
+{
+    TempDir dir;
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const wxString function = "wxEXIFFile::ExifParseErrorMessage";
+    ExpectSingleError(LoadPath(dir.Write("empty.jpg", "")), kPrefix + "No JPEG markers, invalid JPEG file.",
+                      function);
+    ExpectSingleError(LoadPath(dir.Write("image.png", png)), kPrefix + "No JPEG markers, invalid JPEG file.",
+                      function);
+    ExpectSingleError(LoadPath(dir.Write("jfif.jpg", Jpeg({Soi(), App0Jfif(), Scan(), Eoi()}))),
+                      kPrefix + "No EXIF header found in JPEG file.", function);
+    TiffBlock badOrder = MakeOnly();
+    badOrder.byteOrderMark = "MI";
+    ExpectSingleError(LoadPath(dir.Write("order.jpg", ExifJpeg(badOrder))),
+                      kPrefix + "Byte alignment specified in EXIF file unknown (not Motorola or Intel).",
+                      function);
+    TiffBlock badMagic = MakeOnly();
+    badMagic.magic = 43;
+    ExpectSingleError(LoadPath(dir.Write("magic.jpg", ExifJpeg(badMagic))),
+                      kPrefix + "EXIF header found, but data corrupted.", function);
+}
+
+TEST(Load, MissingFileOrFolderIsNotFound)
+{
+    TempDir dir;
+    const wxString missing = dir.File("missing.jpg");
+    ExpectSingleError(LoadPath(missing), "Error - File not found:\n" + missing, "");
+    ExpectSingleError(LoadPath(dir.Path()), "Error - File not found:\n" + dir.Path(), "");
+}
+
+TEST(Load, FileNameCountsUtf16Units)
+{
+    TempDir dir;
+    const std::string photo = ExifJpeg(MakeOnly());
+    // U+00E9 and U+03BC are one unit each, U+1F600 two (a surrogate pair).
+    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("caf\xC3\xA9.jpg"), photo)).record.m_fileName,
+              "caf_.jpg");
+    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("Olympus \xCE\xBC 800.JPG"), photo)).record.m_fileName,
+              "Olympus _ 800.JPG");
+    const wxString emoji = wxString::FromUTF8("a\xF0\x9F\x98\x80" "b.jpg");
+    const LoadOutcome outcome = LoadPath(dir.Write(emoji, photo));
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_EQ(outcome.record.m_fileName, "a__b.jpg");
+}
+
+TEST(Load, FailureLeavesNoFileNameFromAnEarlierLoad)
+{
+    TempDir dir;
+    wxEXIFFile record;
+    wxLogNull quiet;
+    ASSERT_TRUE(record.Load(wxFileName(dir.Write("ok.jpg", ExifJpeg(MakeOnly())))));
+    ASSERT_EQ(record.m_fileName, "ok.jpg");
+    EXPECT_FALSE(record.Load(wxFileName(dir.Write("bad.jpg", "not a jpeg"))));
+    EXPECT_EQ(record.m_fileName, "");
+    EXPECT_EQ(record.m_make, "");
+}
+
+TEST(LoadFromFile, StreamThatIsNotOkFailsSilently)
+{
+    wxFFile closed;
+    wxFFileInputStream stream(closed);
+    LogCapture capture;
+    wxEXIFFile record;
+    EXPECT_FALSE(record.LoadFromFile(stream));
+    EXPECT_TRUE(capture.Records().empty());
+}
+
+TEST(LoadFromFile, ReadsFromTheStartWhateverThePosition)
+{
+    TempDir dir;
+    wxFFileInputStream stream(dir.Write("photo.jpg", ExifJpeg(MakeOnly())), "rb");
+    stream.SeekI(10);
+    wxEXIFFile record;
+    EXPECT_TRUE(record.LoadFromFile(stream));
+    EXPECT_EQ(record.m_make, "Loaded");
+    EXPECT_TRUE(stream.IsOk());  // left open for the caller
+}
+
+TEST(ExifParseErrorMessage, TextsByCode)
+{
+    const std::pair<int, const char*> texts[] = {
+        {EXIF_ERR_NO_JPEG, "No JPEG markers, invalid JPEG file."},
+        {EXIF_ERR_NO_EXIF, "No EXIF header found in JPEG file."},
+        {EXIF_ERR_BYTE_ORDER, "Byte alignment specified in EXIF file unknown (not Motorola or Intel)."},
+        {EXIF_ERR_CORRUPT, "EXIF header found, but data corrupted."},
+        {1986, "Unknown error."},
+        {-1, "Unknown error."},
+    };
+    for (const auto& [code, text] : texts) {
+        LogCapture capture;
+        wxEXIFFile::ExifParseErrorMessage(code);
+        ASSERT_EQ(capture.Records().size(), 1u) << code;
+        EXPECT_EQ(capture.Records()[0].message, kPrefix + text);
+        EXPECT_EQ(capture.Records()[0].level, wxLOG_Error);
+        EXPECT_EQ(capture.Records()[0].function, "wxEXIFFile::ExifParseErrorMessage");
+    }
+    LogCapture capture;
+    wxEXIFFile::ExifParseErrorMessage(EXIF_OK);
+    EXPECT_TRUE(capture.Records().empty());
+}
+
+TEST(ExifParseErrorMessage, SilencedByLogNull)
+{
+    LogCapture capture;
+    {
+        wxLogNull quiet;
+        wxEXIFFile::ExifParseErrorMessage(EXIF_ERR_CORRUPT);
+    }
+    EXPECT_TRUE(capture.Records().empty());
+}
+
+}  // namespace
