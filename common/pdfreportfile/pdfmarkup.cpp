@@ -150,7 +150,10 @@ private:
 std::optional<std::vector<MarkupItem>> ParseMarkup(const wxString& markup,
                                                    const TextStyle& outerStyle, wxString& error)
 {
-    wxStringInputStream input("<markup>" + markup + "</markup>");
+    // HTML's empty <br> is accepted too, although XML would see it unclosed.
+    wxString xml = markup;
+    xml.Replace("<br>", "<br/>");
+    wxStringInputStream input("<markup>" + xml + "</markup>");
     wxXmlDocument document;
     {
         // The XML parser reports its errors as user-visible log errors; a

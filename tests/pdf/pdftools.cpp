@@ -1,0 +1,92 @@
+#include "pdftools.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <tuple>
+#include <sys/wait.h>
+
+namespace {
+
+std::string ShellQuoted(const wxString& argument)
+{
+    std::string quoted = "'";
+    for (char c : argument.utf8_string())
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// pdftotext writes the five XML entities in its bbox output.
+std::string Unescaped(std::string text)
+{
+    static const std::pair<const char*, const char*> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& [entity, character] : kEntities)
+        for (size_t at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
+            text.replace(at, std::string(entity).size(), character);
+    return text;
+}
+
+}  // namespace
+
+ToolResult RunTool(const std::vector<wxString>& arguments)
+{
+    std::string command;
+    for (const wxString& argument : arguments)
+        command += ShellQuoted(argument) + " ";
+    command += "2>&1";
+
+    ToolResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return result;
+    char buffer[4096];
+    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        result.output.append(buffer, got);
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+std::vector<PlacedWord> ReadWords(const wxString& pdfPath)
+{
+    const ToolResult bbox = RunTool({"pdftotext", "-bbox", pdfPath, "-"});
+    static const std::regex kPage(R"(<page width=)");
+    static const std::regex kWord(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</word>)re");
+    std::vector<PlacedWord> words;
+    int page = 0;
+    std::istringstream lines(bbox.output);
+    for (std::string line; std::getline(lines, line);)
+    {
+        std::smatch match;
+        if (std::regex_search(line, kPage))
+            ++page;
+        else if (std::regex_search(line, match, kWord))
+            words.push_back({page, std::stod(match[1]) / kPointsPerMm,
+                             std::stod(match[2]) / kPointsPerMm, std::stod(match[3]) / kPointsPerMm,
+                             std::stod(match[4]) / kPointsPerMm, Unescaped(match[5])});
+    }
+    // pdftotext lists aligned columns one after the other: sort into lines.
+    auto readingOrder = [](const PlacedWord& a, const PlacedWord& b) {
+        return std::make_tuple(a.page, std::lround(a.yMin * 10), a.xMin) <
+               std::make_tuple(b.page, std::lround(b.yMin * 10), b.xMin);
+    };
+    std::sort(words.begin(), words.end(), readingOrder);
+    return words;
+}
+
+std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
+{
+    const ToolResult info = RunTool({"pdfinfo", "-isodates", pdfPath});
+    std::istringstream lines(info.output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(field + ":", 0) == 0)
+        {
+            const size_t value = line.find_first_not_of(' ', field.size() + 1);
+            return value == std::string::npos ? std::string() : line.substr(value);
+        }
+    return {};
+}

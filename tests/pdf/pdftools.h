@@ -1,0 +1,39 @@
+// Reading PDF files back with poppler-utils and qpdf, as a reader would.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+struct ToolResult
+{
+    int exitCode = -1;
+    std::string output;  ///< standard output and standard error together
+};
+
+/// Runs a program with its arguments (no shell quoting needed).
+ToolResult RunTool(const std::vector<wxString>& arguments);
+
+/// Skips the current test with a clear message when a tool is not installed.
+#define REQUIRE_TOOL(name)                                                       \
+    do {                                                                         \
+        if (RunTool({"sh", "-c", "command -v " name}).exitCode != 0)             \
+            GTEST_SKIP() << name " is not installed (poppler-utils / qpdf)";     \
+    } while (0)
+
+/// A word as pdftotext -bbox places it, in millimetres from the top left.
+struct PlacedWord
+{
+    int page;  ///< from 1
+    double xMin, yMin, xMax, yMax;
+    std::string text;  ///< UTF-8
+};
+
+/// Every word of the file, by page, line (top to bottom) and position on the line.
+std::vector<PlacedWord> ReadWords(const wxString& pdfPath);
+
+/// The value of one line of pdfinfo's output, such as "Title".
+std::string PdfInfoField(const wxString& pdfPath, const std::string& field);
+
+constexpr double kPointsPerMm = 72.0 / 25.4;
