@@ -2,6 +2,8 @@
 
 #include "wxexiffile.h"
 
+#include <wx/tokenzr.h>
+
 void FillEveryField(wxEXIFFile& record)
 {
     record.m_intelByteOrder = true;
@@ -158,3 +160,16 @@ const char kFilledSummary[] =
     "Focal plane XRes     : 3942.555145\n"
     "Focal plane YRes     : 1.234568e+07\n"
     "Focal plane ResUnit  : cm\n";
+
+wxString LineWithLabel(const wxString& block, const wxString& label)
+{
+    for (const wxString& line : wxSplit(block, '\n', '\0'))
+        if (line.StartsWith(label))
+            return line;
+    return "(no line " + label + ")";
+}
+
+void PrintTo(const wxString& text, std::ostream* out)
+{
+    *out << '"' << text.utf8_string() << '"';
+}

@@ -16,15 +16,6 @@ wxString Summary(const wxEXIFFile& record)
     return text;
 }
 
-/// The line of the block that starts with the label.
-wxString Line(const wxString& block, const wxString& label)
-{
-    for (const wxString& line : wxSplit(block, '\n', '\0'))
-        if (line.StartsWith(label))
-            return line;
-    return "(no line " + label + ")";
-}
-
 TEST(FormatSummary, DefaultRecordGivesTheFixedBlock)
 {
     wxEXIFFile record;
@@ -58,7 +49,7 @@ TEST(FormatSummary, SouthernLatitudeNegatedWithStoredParts)
     record.m_gps.latRef = 'S';
     record.m_gps.latitude =
         -(record.m_gps.latMinutes / 60 + record.m_gps.latDegrees + record.m_gps.latSeconds / 3600);
-    EXPECT_EQ(Line(Summary(record), "GPS Latitude"),
+    EXPECT_EQ(LineWithLabel(Summary(record), "GPS Latitude"),
               "GPS Latitude         : -33.868 deg (33 deg, 52 min, 4.8 sec S)");
 }
 
@@ -69,9 +60,9 @@ TEST(FormatSummary, TextFieldsEndAtTheirFirstNulAndKeepSpaces)
     record.m_model = "EOS 40D   ";
     record.m_lens.lensModel = std::string("EF-S 18-55\0garbage", 18);
     const wxString block = Summary(record);
-    EXPECT_EQ(Line(block, "Camera make"), "Camera make          : Canon");
-    EXPECT_EQ(Line(block, "Camera model"), "Camera model         : EOS 40D   ");
-    EXPECT_EQ(Line(block, "Lens model"), "Lens model           : EF-S 18-55");
+    EXPECT_EQ(LineWithLabel(block, "Camera make"), "Camera make          : Canon");
+    EXPECT_EQ(LineWithLabel(block, "Camera model"), "Camera model         : EOS 40D   ");
+    EXPECT_EQ(LineWithLabel(block, "Lens model"), "Lens model           : EF-S 18-55");
     EXPECT_EQ(wxSplit(block, '\n', '\0').size(), 44u);  // 43 lines and the empty rest
 }
 
@@ -82,19 +73,19 @@ TEST(FormatSummary, NonAsciiTextDecodedPerField)
     record.m_imageDescription = "Caf\xE9 \x80";  // Windows-1252, same word and a euro sign
     record.m_copyright = "\xA9 Ann";
     const wxString block = Summary(record);
-    EXPECT_EQ(Line(block, "Camera make"), L"Camera make          : Caf\u00E9");
-    EXPECT_EQ(Line(block, "Image description"), L"Image description    : Caf\u00E9 \u20AC");
-    EXPECT_EQ(Line(block, "Image copyright"), L"Image copyright      : \u00A9 Ann");
-    EXPECT_EQ(Line(block, "Filename"), "Filename             : ");  // neighbours unaffected
+    EXPECT_EQ(LineWithLabel(block, "Camera make"), L"Camera make          : Caf\u00E9");
+    EXPECT_EQ(LineWithLabel(block, "Image description"), L"Image description    : Caf\u00E9 \u20AC");
+    EXPECT_EQ(LineWithLabel(block, "Image copyright"), L"Image copyright      : \u00A9 Ann");
+    EXPECT_EQ(LineWithLabel(block, "Filename"), "Filename             : ");  // neighbours unaffected
 }
 
 TEST(FormatSummary, SlowExposureInSeconds)
 {
     wxEXIFFile record;
     record.m_exposureTime = 25.0 / 10;
-    EXPECT_EQ(Line(Summary(record), "Exposure time"), "Exposure time        : 2.5 s");
+    EXPECT_EQ(LineWithLabel(Summary(record), "Exposure time"), "Exposure time        : 2.5 s");
     record.m_exposureTime = 1.0 / 99;
-    EXPECT_EQ(Line(Summary(record), "Exposure time"), "Exposure time        : 1/99 s");
+    EXPECT_EQ(LineWithLabel(Summary(record), "Exposure time"), "Exposure time        : 1/99 s");
 }
 
 TEST(FormatSummary, WidthAndHeightAboveTheSignedRange)
@@ -103,8 +94,8 @@ TEST(FormatSummary, WidthAndHeightAboveTheSignedRange)
     record.m_imageWidth = 4294967295u;
     record.m_imageHeight = 2147483648u;
     const wxString block = Summary(record);
-    EXPECT_EQ(Line(block, "EXIF Image width"), "EXIF Image width     : 4294967295");
-    EXPECT_EQ(Line(block, "EXIF Image height"), "EXIF Image height    : 2147483648");
+    EXPECT_EQ(LineWithLabel(block, "EXIF Image width"), "EXIF Image width     : 4294967295");
+    EXPECT_EQ(LineWithLabel(block, "EXIF Image height"), "EXIF Image height    : 2147483648");
 }
 
 TEST(FormatSummary, HugeValuesPrintInFull)
@@ -112,7 +103,7 @@ TEST(FormatSummary, HugeValuesPrintInFull)
     // A line longer than the renderer's line buffer is still written whole.
     wxEXIFFile record;
     record.m_fNumber = 1e300;
-    const wxString line = Line(Summary(record), "F-stop");
+    const wxString line = LineWithLabel(Summary(record), "F-stop");
     // 1e300 is stored as 1.00000000000000005250476...e300: 301 digits, then ".0".
     EXPECT_TRUE(line.StartsWith("F-stop               : f/100000000000000005250476025520442"));
     EXPECT_TRUE(line.EndsWith(".0"));
