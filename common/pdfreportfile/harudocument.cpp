@@ -44,8 +44,17 @@ void HaruDocument::OnError(HPDF_STATUS error, HPDF_STATUS detail, void* self)
 
 bool HaruDocument::Check(HPDF_STATUS status, const char* what)
 {
-    if (status == HPDF_OK)
-        return true;
+    return status == HPDF_OK || Fail(what);
+}
+
+bool HaruDocument::CheckHandle(const void* handle, const char* what)
+{
+    return handle != nullptr || Fail(what);
+}
+
+bool HaruDocument::Fail(const char* what)
+{
+    // The error handler has recorded libharu's reason.
     wxLogDebug("PDF: %s failed, libharu error 0x%04lX, detail %lu", what,
                static_cast<unsigned long>(m_error), static_cast<unsigned long>(m_errorDetail));
     ClearError();
@@ -56,11 +65,6 @@ void HaruDocument::ClearError()
 {
     HPDF_ResetError(m_doc);
     m_error = m_errorDetail = HPDF_OK;
-}
-
-bool HaruDocument::CheckHandle(const void* handle, const char* what)
-{
-    return Check(handle ? HPDF_OK : (m_error != HPDF_OK ? m_error : HPDF_FAILD_TO_ALLOC_MEM), what);
 }
 
 bool HaruDocument::SetInfo(HPDF_InfoType field, const wxString& text)

@@ -48,9 +48,11 @@ public:
 
 private:
     static void OnError(HPDF_STATUS error, HPDF_STATUS detail, void* self);
-    /// Logs and clears a failure; true for HPDF_OK.
+    /// True for HPDF_OK; otherwise the failure is logged and cleared.
     bool Check(HPDF_STATUS status, const char* what);
+    /// True for a handle; for null the failure is logged and cleared.
     bool CheckHandle(const void* handle, const char* what);
+    bool Fail(const char* what);
     void ClearError();
     HPDF_Font Font(const char* fontName);
 

@@ -15,6 +15,7 @@ namespace {
 constexpr double kBottomMargin = 20;
 // Positions are sums of font metrics; this absorbs their rounding.
 constexpr double kTolerance = 1e-6;
+constexpr double kMmPerPoint = 25.4 / 72.0;
 
 }  // namespace
 
@@ -203,7 +204,7 @@ bool PdfDocument::DrawLine(const TextLine& line, double x, double wordSpacing)
     double largest = 0;
     for (const StyledRun& run : line.runs)
         largest = std::max(largest, run.style.size);
-    const double baseline = m_y + m_lineHeight / 2 + 0.3 * largest * 25.4 / 72.0;
+    const double baseline = m_y + m_lineHeight / 2 + 0.3 * largest * kMmPerPoint;
 
     bool drawn = true;
     for (const StyledRun& run : line.runs)

@@ -26,7 +26,7 @@ bool PDFFile::Create(const wxString& fileName, int orientation, const wxString& 
     m_pdf = std::move(pdf);
     if (!creator.empty())
         m_pdf->SetCreator(creator);
-    // No locale is needed here: the PDF library formats dates and numbers itself.
+    // libharu writes dates and numbers itself, whatever the user's locale.
     m_pdf->SetCreationDate(wxDateTime::Now());
     m_pdf->SetDisplayFullPageContinuous();
     m_pdf->SetFont("Helvetica", "", 10);

@@ -1,12 +1,8 @@
 // Where the report's text lands on the page, read back with pdftotext -bbox.
-// Expected positions follow from the report's settings: A4 (210 x 297 mm),
-// margins 20 mm left and right and 15 mm top, the automatic page break 20 mm
-// above the bottom, lines 4 mm apart, and Courier 12, whose characters are
-// all 600/1000 of the font size wide.
 #include "pdfreportfile.h"
 #include "pdftools.h"
+#include "reportpage.h"
 #include "tempdir.h"
-#include "ztfilecommon.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +11,8 @@
 
 namespace {
 
-constexpr double kLeft = 20;
-constexpr double kRight = 210 - 20;
-constexpr double kTop = 15;
-constexpr double kLineHeight = 4;
-constexpr double kBreakAt = 297 - 20;
-constexpr double kCharWidth = 0.6 * 12 / kPointsPerMm;
+using namespace ReportPage;
+
 const int kCharsPerLine = static_cast<int>(std::floor((kRight - kLeft) / kCharWidth));
 const int kLinesPerPage = static_cast<int>(std::floor((kBreakAt - kTop) / kLineHeight));
 // pdftotext prints coordinates with limited precision.
@@ -36,17 +28,6 @@ protected:
         report.GetDocument()->SetFont("Courier", "", 12);
     }
 
-    /// One summary, as the batch run writes it.
-    void WriteSummary(const wxString& text)
-    {
-        wxString markup = ztFileCommon::EscapeLessThan(ztFileCommon::EscapeAmpersands(text));
-        markup.Replace("\n", "<br />");
-        report.BeginParagraph("");
-        report.WriteText(markup, false);
-        report.Write("<br />");
-        report.EndParagraph();
-    }
-
     std::vector<PlacedWord> Finish()
     {
         report.Close();
@@ -58,18 +39,12 @@ protected:
     PDFReportFile report;
 };
 
-/// Lines numbered from 0 at the top margin: the line box the word sits in.
-int LineIndex(const PlacedWord& word)
-{
-    return static_cast<int>(std::floor((word.yMin - kTop) / kLineHeight));
-}
-
 TEST_F(ReportLayout, ASummaryOf44LinesFillsOnePageLine4MmBelowLine)
 {
     wxString summary;
     for (int i = 0; i < 44; ++i)
         summary += wxString::Format("Line%02d      : value%02d\n", i, i);
-    WriteSummary(summary);
+    WriteSummary(report, summary);
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 44u * 3);
@@ -97,7 +72,7 @@ TEST_F(ReportLayout, LongLinesWrapAtTheRightMargin)
     wxString words;
     for (int i = 0; i < 20; ++i)
         words += "word ";
-    WriteSummary(words + "\n" + wxString('x', 100) + "\n");
+    WriteSummary(report, words + "\n" + wxString('x', 100) + "\n");
     const std::vector<PlacedWord> placed = Finish();
 
     // "word " is five characters: as many whole words as fit, then the rest.
@@ -127,7 +102,7 @@ TEST_F(ReportLayout, TextLongerThanAPageContinuesAtTheTopOfTheNext)
     wxString rows;
     for (int i = 0; i < 100; ++i)
         rows += wxString::Format("Row%03d\n", i);
-    WriteSummary(rows);
+    WriteSummary(report, rows);
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 100u);
@@ -143,7 +118,7 @@ TEST_F(ReportLayout, TextLongerThanAPageContinuesAtTheTopOfTheNext)
 
 TEST_F(ReportLayout, EscapedAndForeignCharactersArriveAsCharacters)
 {
-    WriteSummary(wxString::FromUTF8("A & B < C &amp; D Ren\xc3\xa9" "e \xe4\xb8\xad\n"));
+    WriteSummary(report, wxString::FromUTF8("A & B < C &amp; D Ren\xc3\xa9" "e \xe4\xb8\xad\n"));
     const std::vector<PlacedWord> words = Finish();
 
     std::vector<std::string> texts;
@@ -155,9 +130,9 @@ TEST_F(ReportLayout, EscapedAndForeignCharactersArriveAsCharacters)
 
 TEST_F(ReportLayout, PagesAddedBetweenSummariesStartAtTheTopMargin)
 {
-    WriteSummary("first\n");
+    WriteSummary(report, "first\n");
     report.NewPage();
-    WriteSummary("second\n");
+    WriteSummary(report, "second\n");
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 2u);
