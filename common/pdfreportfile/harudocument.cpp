@@ -131,6 +131,9 @@ double HaruDocument::CharWidth(const char* fontName, double size, unsigned char 
         return 0;
     // Font metrics come in thousandths of the font size.
     const HPDF_TextWidth width = HPDF_Font_TextWidth(font, &code, 1);
+    // This call has no result code; a failure shows in the recorded error.
+    if (!Check(m_error, "HPDF_Font_TextWidth"))
+        return 0;
     return width.width * size / 1000.0 / kPointsPerMm;
 }
 

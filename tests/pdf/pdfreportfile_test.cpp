@@ -27,12 +27,14 @@ std::vector<wxString> HandedBlocks(const LogCapture& log)
     return blocks;
 }
 
-bool AnyBlockDropped(const LogCapture& log)
+/// Debug lines of the document about blocks it dropped.
+int DroppedBlocks(const LogCapture& log)
 {
+    int dropped = 0;
     for (const CapturedLog& record : log.Records())
-        if (record.message.StartsWith("PDF: markup block dropped"))
-            return true;
-    return false;
+        if (record.level == wxLOG_Debug && record.message.StartsWith("PDF: markup block dropped"))
+            ++dropped;
+    return dropped;
 }
 
 class ReportWriter : public testing::Test
@@ -80,7 +82,7 @@ TEST_F(ReportWriter, EveryStyleHandsOverOneBalancedBlockTheDocumentAccepts)
         const wxString expected =
             wxString(style.opening) + "A &amp; B<b>bold</b>" + wxString(style.closing);
         EXPECT_EQ(HandedBlocks(log), std::vector<wxString>{expected}) << "style \"" << style.name << "\"";
-        EXPECT_FALSE(AnyBlockDropped(log)) << "style \"" << style.name << "\"";
+        EXPECT_EQ(DroppedBlocks(log), 0) << "style \"" << style.name << "\"";
     }
 }
 
@@ -105,6 +107,21 @@ TEST_F(ReportWriter, WriteOutsideAParagraphIsHandedOverAtOnce)
     EXPECT_EQ(HandedBlocks(log), std::vector<wxString>{"<br />"});
     report.Write("loose text");
     EXPECT_EQ(HandedBlocks(log), (std::vector<wxString>{"<br />", "loose text"}));
+}
+
+TEST_F(ReportWriter, ABlockThatIsNotWellFormedIsDroppedAndTheReportGoesOn)
+{
+    REQUIRE_TOOL("pdftotext");
+    LogCapture log;
+    report.Write("<p>unclosed dropped");
+    report.Write("<i>unknown dropped</i>");
+    report.Write("<p>kept</p>");
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(DroppedBlocks(log), 2);
+    report.Close();
+    const std::string text = RunTool({"pdftotext", path, "-"}).output;
+    EXPECT_NE(text.find("kept"), std::string::npos);
+    EXPECT_EQ(text.find("dropped"), std::string::npos);
 }
 
 TEST_F(ReportWriter, CloseFinishesAnOpenParagraphAndSaves)
