@@ -1,11 +1,13 @@
 #include "batchfixtures.h"
 
 #include <jpegbuilder.h>
+#include <samples.h>
 #include <tempdir.h>
 #include <wxexiffile.h>
 
 #include <wx/dir.h>
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <algorithm>
 #include <cctype>
@@ -55,6 +57,42 @@ std::string SeparateFileBytes(const wxString& inputPath)
 std::string RuleLine()
 {
     return std::string(80, '=') + "\r\n";
+}
+
+bool Loads(const wxString& inputPath)
+{
+    wxLogNull quiet;
+    wxEXIFFile exif;
+    return exif.Load(wxFileName(inputPath));
+}
+
+wxArrayString SampleFiles()
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(SamplesDir(), &files);
+    wxArrayString photos;
+    for (const wxString& file : files)
+        if (!file.Contains("/reference/") && !file.EndsWith(".md"))
+            photos.push_back(file);
+    photos.Sort();
+    return photos;
+}
+
+std::multiset<std::string> ExpectedSeparateFiles(const wxArrayString& inputs)
+{
+    std::multiset<std::string> files;
+    for (const wxString& input : inputs)
+        if (Loads(input))
+            files.insert(SeparateFileBytes(input));
+    return files;
+}
+
+std::multiset<std::string> FileContentsIn(const wxString& folder)
+{
+    std::multiset<std::string> contents;
+    for (const wxString& name : FileNamesIn(folder))
+        contents.insert(ReadFileBytes(folder + "/" + name));
+    return contents;
 }
 
 std::vector<wxString> FileNamesIn(const wxString& folder)

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <sys/stat.h>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,15 @@ std::string SeparateFileBytes(const wxString& inputPath);
 inline const std::string kBom = "\xEF\xBB\xBF";
 /// The rule line before each block of the single text file.
 std::string RuleLine();
+
+/// Whether the record loads from that file.
+bool Loads(const wxString& inputPath);
+/// Every sample file (not the reference readings or the notes), sorted.
+wxArrayString SampleFiles();
+/// The per-image files that the inputs which load give, as bytes.
+std::multiset<std::string> ExpectedSeparateFiles(const wxArrayString& inputs);
+/// The bytes of every file directly in a folder.
+std::multiset<std::string> FileContentsIn(const wxString& folder);
 
 /// Names of the regular files directly in a folder, sorted.
 std::vector<wxString> FileNamesIn(const wxString& folder);

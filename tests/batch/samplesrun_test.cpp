@@ -7,36 +7,12 @@
 #include <logcapture.h>
 #include <samples.h>
 #include <tempdir.h>
-#include <wxexiffile.h>
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
-
 #include <algorithm>
-#include <set>
 
 namespace {
-
-/// Every sample file (not the reference readings or the notes), sorted.
-wxArrayString SampleFiles()
-{
-    wxArrayString files;
-    wxDir::GetAllFiles(SamplesDir(), &files);
-    wxArrayString photos;
-    for (const wxString& file : files)
-        if (!file.Contains("/reference/") && !file.EndsWith(".md"))
-            photos.push_back(file);
-    photos.Sort();
-    return photos;
-}
-
-bool Loads(const wxString& path)
-{
-    wxLogNull quiet;
-    wxEXIFFile exif;
-    return exif.Load(wxFileName(path));
-}
 
 class SamplesRun : public testing::Test
 {
@@ -78,15 +54,8 @@ TEST_F(SamplesRun, SeparateTextFiles)
     ScriptedHost host;
     EXPECT_EQ(m_loaded, Run(OUTPUT_SEPARATE_TEXT, host).extracted);
     EXPECT_EQ(0, host.Questions());
-    EXPECT_EQ(static_cast<size_t>(m_loaded), FileNamesIn(m_out.Path()).size());
-    // Names can collide across sample folders; collect every block written.
-    std::multiset<std::string> written, expected;
-    for (const wxString& name : FileNamesIn(m_out.Path()))
-        written.insert(ReadFileBytes(m_out.File(name)));
-    for (size_t i = 0; i < m_inputs.size(); ++i)
-        if (m_loads[i])
-            expected.insert(SeparateFileBytes(m_inputs[i]));
-    EXPECT_TRUE(written == expected);
+    // Names can collide across sample folders: compare every file written.
+    EXPECT_TRUE(ExpectedSeparateFiles(m_inputs) == FileContentsIn(m_out.Path()));
 }
 
 TEST_F(SamplesRun, SingleTextFile)
