@@ -1,0 +1,157 @@
+// The program's log target: one error in a box that can copy its text,
+// plain boxes for warnings and information, the toolkit's dialog for more.
+#include "guitesting.h"
+#include "mainapp.h"
+#include "mylog.h"
+
+#include <wx/clipbrd.h>
+#include <wx/log.h>
+#include <wx/stockitem.h>
+
+namespace {
+const char kSentinel[] = "clipboard before the box";
+
+void PutOnClipboard(const wxString& text)
+{
+    wxClipboardLocker open;
+    ASSERT_FALSE(!open);
+    wxTheClipboard->SetData(new wxTextDataObject(text));
+}
+
+wxString ClipboardText()
+{
+    wxClipboardLocker open;
+    wxTextDataObject text;
+    if (!open || !wxTheClipboard->GetData(text))
+        return wxString();
+    return text.GetText();
+}
+
+/// How a message box keeps a stock button label: GTK keeps its stock item
+/// ("gtk-copy", shown as "_Copy"), other platforms the label itself.
+wxString StockButtonLabel(wxWindowID id)
+{
+#ifdef __WXGTK__
+    return wxGetStockGtkID(id);
+#else
+    return wxGetStockLabel(id);
+#endif
+}
+
+class MyLogGuiTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        wxGetApp().SetAppDisplayName(wxGetApp().m_progName);
+        m_previous = wxLog::SetActiveTarget(&m_log);
+        m_previousLevel = wxLog::GetLogLevel();
+        wxLog::SetLogLevel(wxLOG_Info);
+    }
+
+    void TearDown() override
+    {
+        wxLog::SetActiveTarget(m_previous);
+        wxLog::SetLogLevel(m_previousLevel);
+    }
+
+    MyLogGui m_log;
+    wxLog* m_previous = nullptr;
+    wxLogLevel m_previousLevel = wxLOG_Info;
+};
+
+/// Checks a single-message box and answers it with the given button.
+class ExpectLogBox : public wxExpectModalBase<wxMessageDialog, ExpectLogBox>
+{
+public:
+    ExpectLogBox(const wxString& message, const wxString& title, long icon, int answer)
+        : m_message(message), m_title(title), m_icon(icon), m_answer(answer)
+    {
+    }
+
+protected:
+    int OnInvoked(wxMessageDialog* box) const override
+    {
+        const long style = box->GetMessageDialogStyle();
+        EXPECT_EQ(box->GetMessage(), m_message);
+        EXPECT_EQ(box->GetCaption(), m_title);
+        EXPECT_EQ(style & wxICON_MASK, m_icon);
+        EXPECT_TRUE(style & wxOK);
+        if (m_icon == wxICON_ERROR) {
+            // "OK" on the Cancel button, which is the default.
+            EXPECT_TRUE(style & wxCANCEL);
+            EXPECT_TRUE(style & wxCANCEL_DEFAULT);
+            EXPECT_EQ(box->GetOKLabel(), StockButtonLabel(wxID_COPY));
+            EXPECT_EQ(box->GetCancelLabel(), StockButtonLabel(wxID_OK));
+        } else {
+            EXPECT_FALSE(style & wxCANCEL);
+        }
+        EXPECT_FALSE(box->GetIcons().IsEmpty());
+        return m_answer;
+    }
+
+private:
+    wxString m_message;
+    wxString m_title;
+    long m_icon;
+    int m_answer;
+};
+
+/// The toolkit's own dialog for several messages, not a message box.
+class ExpectLogDialog : public wxExpectModalBase<wxDialog, ExpectLogDialog>
+{
+protected:
+    int OnInvoked(wxDialog* dialog) const override
+    {
+        EXPECT_EQ(dynamic_cast<wxMessageDialog*>(dialog), nullptr);
+        return wxID_OK;
+    }
+};
+}  // namespace
+
+TEST(MyAppTraits, MakeMyLogGuiTheProgramsLogTarget)
+{
+    // The test's application object is MainApp: its traits made the target.
+    EXPECT_NE(dynamic_cast<MyLogGui*>(wxLog::GetActiveTarget()), nullptr);
+}
+
+TEST_F(MyLogGuiTest, CopyPutsExactlyTheErrorTextOnTheClipboard)
+{
+    const wxString message = "Cannot open file:\n/tmp/photos/IMG_0001.jpg";
+    PutOnClipboard(kSentinel);
+    wxLogError("%s", message);
+    // The button labelled "Copy" is the box's OK button.
+    wxTEST_DIALOG(wxLog::FlushActive(),
+                  ExpectLogBox(message, "Vantrell Error", wxICON_ERROR, wxID_OK));
+    EXPECT_EQ(ClipboardText(), message);
+}
+
+TEST_F(MyLogGuiTest, OkLeavesTheClipboardAlone)
+{
+    PutOnClipboard(kSentinel);
+    wxLogError("Disk full");
+    wxTEST_DIALOG(wxLog::FlushActive(),
+                  ExpectLogBox("Disk full", "Vantrell Error", wxICON_ERROR, wxID_CANCEL));
+    EXPECT_EQ(ClipboardText(), kSentinel);
+}
+
+TEST_F(MyLogGuiTest, WarningsAndInformationGetAPlainBox)
+{
+    PutOnClipboard(kSentinel);
+    wxLogWarning("Careful");
+    wxTEST_DIALOG(wxLog::FlushActive(),
+                  ExpectLogBox("Careful", "Vantrell Warning", wxICON_EXCLAMATION, wxID_OK));
+
+    const wxString count = "Extracted EXIF from 3 out of 4 files.\n";
+    wxLogMessage("%s", count);
+    wxTEST_DIALOG(wxLog::FlushActive(),
+                  ExpectLogBox(count, "Vantrell Information", wxICON_INFORMATION, wxID_OK));
+    EXPECT_EQ(ClipboardText(), kSentinel);
+}
+
+TEST_F(MyLogGuiTest, SeveralMessagesGoToTheToolkitsLogDialog)
+{
+    wxLogError("First failure");
+    wxLogError("Second failure");
+    wxTEST_DIALOG(wxLog::FlushActive(), ExpectLogDialog());
+}
