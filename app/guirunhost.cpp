@@ -1,0 +1,69 @@
+#include "guirunhost.h"
+
+#include "resources.h"
+
+#include <ztfilecommon.h>
+
+#include <wx/progdlg.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+GuiRunHost::GuiRunHost(wxWindow* parent, const wxCursor& busyCursor)
+    : m_parent(parent), m_busyCursor(busyCursor)
+{
+}
+
+GuiRunHost::~GuiRunHost() = default;
+
+void GuiRunHost::BeginBusy()
+{
+    wxBeginBusyCursor(&m_busyCursor);
+}
+
+void GuiRunHost::EndBusy()
+{
+    wxEndBusyCursor();
+}
+
+void GuiRunHost::ShowProgress(int maximum)
+{
+    m_progress = std::make_unique<wxGenericProgressDialog>(
+        "Progress", "Processing, please wait ...", maximum, m_parent,
+        wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME | wxPD_ESTIMATED_TIME |
+            wxPD_REMAINING_TIME);
+    m_progress->SetIcon(LoadResourceIcon("programicon"));
+}
+
+void GuiRunHost::UpdateProgress(int value)
+{
+    // Whether the user cancelled is asked after the image, not here.
+    m_progress->Update(value);
+}
+
+bool GuiRunHost::WasCancelled() const
+{
+    return m_progress && m_progress->WasCancelled();
+}
+
+void GuiRunHost::HideProgress()
+{
+    m_progress.reset();
+}
+
+bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path)
+{
+    wxString extension;
+    return ztFileCommon::SelectOutputFile(m_parent, folder, wildcard, path, extension,
+                                          "Output File Name...") == wxID_OK;
+}
+
+int GuiRunHost::AskOverwrite(const wxString& path, bool& applyToAll)
+{
+    return ztFileCommon::AskOverwrite(path, false, true, m_parent, &applyToAll);
+}
+
+void GuiRunHost::ShowGatheredMessages()
+{
+    wxLog::FlushActive();
+    wxBell();
+}

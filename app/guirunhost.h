@@ -1,0 +1,35 @@
+// Runs a batch with the program's dialogs: the generic progress dialog, the
+// save chooser, the overwrite question, the busy cursor and the log boxes.
+#pragma once
+
+#include <batchrunhost.h>
+
+#include <wx/cursor.h>
+
+#include <memory>
+
+class wxGenericProgressDialog;
+class wxWindow;
+
+class GuiRunHost : public BatchRunHost
+{
+public:
+    /// parent: the window the dialogs belong to; busyCursor: shown while busy.
+    GuiRunHost(wxWindow* parent, const wxCursor& busyCursor);
+    ~GuiRunHost() override;
+
+    void BeginBusy() override;
+    void EndBusy() override;
+    void ShowProgress(int maximum) override;
+    void UpdateProgress(int value) override;
+    bool WasCancelled() const override;
+    void HideProgress() override;
+    bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
+    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    void ShowGatheredMessages() override;
+
+private:
+    wxWindow* m_parent;
+    wxCursor m_busyCursor;
+    std::unique_ptr<wxGenericProgressDialog> m_progress;
+};

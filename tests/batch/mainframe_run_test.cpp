@@ -1,0 +1,239 @@
+// EXECUTE on the real main window: all three output types, the overwrite
+// question, the save chooser, the progress dialog's Cancel and the final count.
+#include "batchfixtures.h"
+#include "dialogexpectations.h"
+#include "mainframefixture.h"
+
+#include <logcapture.h>
+#include <samples.h>
+#include <tempdir.h>
+
+#include <wx/checkbox.h>
+#include <wx/filename.h>
+#include <wx/progdlg.h>
+#include <wx/radiobut.h>
+#include <wx/timer.h>
+
+namespace {
+
+class MainFrameRun : public MainFrameTest
+{
+protected:
+    /// Inputs 0.jpg, 1.jpg, ... of these makes ("" for no Exif), chosen in the
+    /// window; the output folder is a folder of its own.
+    void ChoosePhotos(std::initializer_list<const char*> makes)
+    {
+        wxArrayString paths;
+        for (const char* make : makes)
+            paths.push_back(m_in.Write(wxString::Format("%zu.jpg", paths.size()),
+                                       *make ? PhotoOf(make) : PhotoWithoutExif()));
+        ChooseInputs(paths);
+        m_frame->m_outputFolder = m_out.Path();
+    }
+
+    const wxString& Input(size_t i) const { return m_frame->m_inputFiles[i]; }
+    /// The per-image output of input i under its plain name.
+    wxString OutputOf(size_t i) const
+    {
+        return m_out.File(wxFileName(Input(i)).GetFullName() + ".exifdata.txt");
+    }
+    wxString LastMessage() const { return m_log.Records().back().message; }
+
+    LogCapture m_log;
+    TempDir m_in;
+    TempDir m_out;
+};
+
+TEST_F(MainFrameRun, SeparateTextFilesWithKeepDate)
+{
+    ChoosePhotos({"Alpha", "Beta", ""});
+    const timespec modified{981173106, 123456789};
+    for (size_t i = 0; i < 3; ++i)
+        ASSERT_TRUE(SetFileTimes(Input(i), {915148800, 0}, modified));
+    m_frame->m_keepDateCheck->SetValue(true);
+
+    Click(wxID_OK);
+
+    EXPECT_EQ((std::vector<wxString>{"0.jpg.exifdata.txt", "1.jpg.exifdata.txt"}),
+              FileNamesIn(m_out.Path()));
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(SeparateFileBytes(Input(i)), ReadFileBytes(OutputOf(i)));
+        EXPECT_EQ(modified.tv_sec, StatOf(OutputOf(i)).st_mtim.tv_sec);
+        EXPECT_EQ(modified.tv_nsec, StatOf(OutputOf(i)).st_mtim.tv_nsec);
+    }
+    EXPECT_EQ("Error on input file: " + Input(2) + "\n", m_log.Errors().back());
+    EXPECT_EQ(wxLOG_Message, m_log.Records().back().level);
+    EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, SingleTextFileThroughTheSaveChooser)
+{
+    ChoosePhotos({"Alpha", "", "Gamma"});
+    SelectType(m_frame->m_singleTextRadio);
+    const wxString report = m_out.File("all.txt");
+
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(report));
+
+    std::string expected = kBom + RuleLine() + WithCrLf(SummaryOf(Input(0)) + "\n") + "\f\r\n" +
+                           RuleLine() + WithCrLf(SummaryOf(Input(2)) + "\n");
+    EXPECT_EQ(expected, ReadFileBytes(report));
+    EXPECT_EQ(m_out.Path(), m_frame->m_lastFolder);
+    EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, PdfReportThroughTheSaveChooser)
+{
+    ChoosePhotos({"Alpha", "Beta", ""});
+    SelectType(m_frame->m_singlePdfRadio);
+    const wxString report = m_out.File("report.pdf");
+
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(report));
+
+    const std::string quoted = "'" + report.utf8_string() + "'";
+    const std::string info = CommandOutput("pdfinfo " + quoted);
+    // The last input fails: the page added after the second summary stays empty.
+    EXPECT_EQ("3", PdfInfoValue(info, "Pages")) << info;
+    EXPECT_EQ("Vantrell v1.2", PdfInfoValue(info, "Author"));
+    EXPECT_EQ(WithoutWhiteSpace(SummaryOf(Input(1)).utf8_string()),
+              WithoutWhiteSpace(CommandOutput("pdftotext -f 2 -l 2 " + quoted + " -")));
+    EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, CancelledSaveChooserProcessesNothing)
+{
+    ChoosePhotos({"Alpha", "Beta"});
+    SelectType(m_frame->m_singleTextRadio);
+    const wxString lastFolder = m_frame->m_lastFolder;
+
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile("", wxID_CANCEL));
+
+    EXPECT_TRUE(FileNamesIn(m_out.Path()).empty());
+    EXPECT_EQ(lastFolder, m_frame->m_lastFolder);
+    EXPECT_TRUE(m_log.Errors().empty());
+    EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, EachOverwriteAnswerAcrossExistingOutputs)
+{
+    ChoosePhotos({"P0", "P1", "P2", "P3", "P4"});
+    for (size_t i = 0; i < 4; ++i)
+        WriteFileBytes(OutputOf(i), "old");
+
+    // Yes, then No, then KEEP ALL, which holds for 3.jpg without a question.
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOverwriteQuestion(OutputOf(0), wxID_YES),
+                  ExpectOverwriteQuestion(OutputOf(1), wxID_CANCEL),
+                  ExpectOverwriteQuestion(OutputOf(2), wxID_HELP));
+
+    EXPECT_EQ(SeparateFileBytes(Input(0)), ReadFileBytes(OutputOf(0)));
+    EXPECT_EQ("old", ReadFileBytes(OutputOf(1)));
+    EXPECT_EQ("old", ReadFileBytes(OutputOf(2)));
+    EXPECT_EQ(SeparateFileBytes(Input(2)), ReadFileBytes(m_out.File("2.jpg.exifdata(1).txt")));
+    EXPECT_EQ(SeparateFileBytes(Input(3)), ReadFileBytes(m_out.File("3.jpg.exifdata(1).txt")));
+    EXPECT_EQ(SeparateFileBytes(Input(4)), ReadFileBytes(OutputOf(4)));
+    EXPECT_EQ("Extracted EXIF from 4 out of 5 files.\n", LastMessage());
+
+    // The next run asks again; YES TO ALL then overwrites every existing output.
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOverwriteQuestion(OutputOf(0), wxID_NO));
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(SeparateFileBytes(Input(i)), ReadFileBytes(OutputOf(i)));
+    EXPECT_EQ(7u, FileNamesIn(m_out.Path()).size());
+    EXPECT_EQ("Extracted EXIF from 5 out of 5 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, SameRunCollisionGoesToNumberedVersionUnasked)
+{
+    ChooseInputs(Paths({m_in.Write("a b.jpg", PhotoOf("First")),
+                        m_in.Write("a_b.jpg", PhotoOf("Second"))}));
+    m_frame->m_outputFolder = m_out.Path();
+
+    Click(wxID_OK);
+
+    EXPECT_EQ(SeparateFileBytes(Input(0)), ReadFileBytes(m_out.File("a_b.jpg.exifdata.txt")));
+    EXPECT_EQ(SeparateFileBytes(Input(1)), ReadFileBytes(m_out.File("a_b.jpg.exifdata(1).txt")));
+    EXPECT_EQ("Extracted EXIF from 2 out of 2 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, OutputThatIsAnInputStopsTheRun)
+{
+    const wxString photo = m_in.Write("photo.jpg", PhotoOf("Alpha"));
+    const wxString notes = m_in.Write("photo.jpg.exifdata.txt", "my notes");
+    ChooseInputs(Paths({photo, notes}));
+    Click(MainFrame::ID_USE_INPUT_FOLDER);
+
+    Click(wxID_OK);
+
+    EXPECT_EQ("my notes", ReadFileBytes(notes));
+    EXPECT_EQ("Error: Cannot directly overwrite the input file while processing.\n"
+              "Please choose another Output Folder.\n",
+              m_log.Errors().back());
+    EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", LastMessage());
+}
+
+/// Presses the progress dialog's Cancel when it fires (inside the dialog's
+/// update); tries again shortly if the dialog is not up yet.
+class CancelProgress : public wxTimer
+{
+public:
+    bool pressed = false;
+
+    void Notify() override
+    {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* progress = dynamic_cast<wxGenericProgressDialog*>(window);
+            wxWindow* cancel = progress ? progress->FindWindow(wxID_CANCEL) : nullptr;
+            if (!cancel)
+                continue;
+            wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
+            press.SetEventObject(cancel);
+            cancel->GetEventHandler()->ProcessEvent(press);
+            pressed = true;
+            return;
+        }
+        StartOnce(5);
+    }
+};
+
+TEST_F(MainFrameRun, CancelledProgressFinishesAndCountsTheCurrentImage)
+{
+    constexpr int kInputs = 400;
+    wxArrayString inputs;
+    for (int i = 0; i < kInputs; ++i)
+        inputs.push_back(m_in.Write(wxString::Format("%03d.jpg", i), PhotoOf(std::to_string(i))));
+    ChooseInputs(inputs);
+    m_frame->m_outputFolder = m_out.Path();
+    CancelProgress cancel;
+    cancel.StartOnce(20);
+
+    Click(wxID_OK);
+
+    ASSERT_TRUE(cancel.pressed);
+    // The images up to the one in hand when Cancel was pressed, all of them complete.
+    const std::vector<wxString> written = FileNamesIn(m_out.Path());
+    const int done = static_cast<int>(written.size());
+    ASSERT_GE(done, 1);
+    ASSERT_LT(done, kInputs);
+    for (int i = 0; i < done; ++i) {
+        EXPECT_EQ(wxString::Format("%03d.jpg.exifdata.txt", i), written[i]);
+        EXPECT_EQ(SeparateFileBytes(inputs[i]), ReadFileBytes(m_out.File(written[i])));
+    }
+    EXPECT_EQ(wxString::Format("Extracted EXIF from %d out of %d files.\n", done, kInputs),
+              LastMessage());
+}
+
+TEST_F(MainFrameRun, EverySamplePhotoAsSeparateTextFiles)
+{
+    REQUIRE_SAMPLES();
+    const wxArrayString samples = SampleFiles();
+    ChooseInputs(samples);
+    m_frame->m_outputFolder = m_out.Path();
+
+    Click(wxID_OK);
+
+    const std::multiset<std::string> expected = ExpectedSeparateFiles(m_frame->m_inputFiles);
+    EXPECT_TRUE(expected == FileContentsIn(m_out.Path()));
+    EXPECT_EQ(wxString::Format("Extracted EXIF from %zu out of %zu files.\n", expected.size(),
+                               samples.size()),
+              LastMessage());
+}
+
+}  // namespace
