@@ -1,0 +1,87 @@
+// libFuzzer target: any bytes as a whole JPEG file image through the parser,
+// the summary renderer and, for images that parse, one paragraph of a PDF
+// report, exactly as a batch run would write it.
+#include <pdfreportfile.h>
+#include <wxexiffile.h>
+#include <ztfilecommon.h>
+
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+/// Where each report is saved; in memory-backed /dev/shm when there is one.
+wxString g_reportPath;
+
+/// An assertion is a finding: abort so that libFuzzer keeps the input.
+void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                   const wxString& msg)
+{
+    fprintf(stderr, "wx assertion failed at %s:%d in %s: %s %s\n", static_cast<const char*>(file.utf8_str()),
+            line, static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+            static_cast<const char*>(msg.utf8_str()));
+    abort();
+}
+
+void RemoveReport()
+{
+    wxRemoveFile(g_reportPath);
+}
+
+void WriteReportParagraph(const wxString& summary)
+{
+    PDFReportFile report;
+    if (!report.Open(g_reportPath, wxPORTRAIT, "Vantrell fuzz"))
+        abort();  // the folder was writable at start-up
+    report.GetDocument()->SetFont("Courier", "", 12);
+    wxString markup = ztFileCommon::EscapeLessThan(ztFileCommon::EscapeAmpersands(summary));
+    markup.Replace("\n", "<br />");
+    report.BeginParagraph(wxEmptyString);
+    report.WriteText(markup, false);
+    report.Write("<br />");
+    report.EndParagraph();
+    report.EndAll();
+    // The markup comes from the program's own escaping: a failure here is a finding.
+    if (!report.Save())
+        abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer initializer;
+    if (!initializer.IsOk())
+        abort();
+    wxSetAssertHandler(AbortOnAssert);
+    // Parse errors are logged by the loader only; debug lines of the PDF layer are noise here.
+    wxLog::SetLogLevel(wxLOG_Warning);
+    const wxString folder = wxDirExists("/dev/shm") ? wxString("/dev/shm") : wxFileName::GetTempDir();
+    g_reportPath = wxFileName(folder, wxString::Format("vantrell-fuzz-%d.pdf", static_cast<int>(getpid())))
+                       .GetFullPath();
+    atexit(RemoveReport);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size > UINT32_MAX)
+        return 0;
+    wxEXIFFile exif;
+    const int code = exif.ParseJpeg(data, static_cast<uint32_t>(size));
+    if (code != EXIF_OK && (code < EXIF_ERR_NO_JPEG || code > EXIF_ERR_CORRUPT))
+        abort();
+    // The batch run renders only images that parsed; a record left half
+    // filled by a failed parse must render too.
+    wxString summary;
+    if (!exif.FormatSummary(summary))
+        abort();
+    if (code == EXIF_OK)
+        WriteReportParagraph(summary);
+    return 0;
+}

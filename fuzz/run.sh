@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the fuzz target (clang, libFuzzer, ASan + UBSan) and runs it for
+# DURATION seconds (default 120). Extra arguments go to libFuzzer.
+# Fails on any crash, leak, timeout or out-of-memory report; the input that
+# caused it is left in build-fuzz/fuzz-work/artifacts.
+#
+#   bash fuzz/run.sh 3600                 # an hour
+#   bash fuzz/run.sh 600 -jobs=2 -workers=2
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+duration="${1:-120}"
+shift $(( $# > 0 ? 1 : 0 ))
+build="${VANTRELL_FUZZ_BUILD:-$root/build-fuzz}"
+samples="$root/../shared/samples"
+# Long enough for every photo's Exif block; longer inputs only slow it down.
+max_len=65536
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVANTRELL_SANITIZE=ON -DVANTRELL_BUILD_FUZZ=ON -DVANTRELL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" --target vantrell_exif_fuzzer vantrell_fuzz_seeds -j"$(nproc)"
+
+work="$build/fuzz-work"
+seeds="$work/seeds"
+corpus="$work/corpus"
+artifacts="$work/artifacts"
+rm -rf "$seeds" "$artifacts"
+mkdir -p "$seeds" "$corpus" "$artifacts"
+"$build/fuzz/vantrell_fuzz_seeds" "$seeds"
+
+# The sample photos, where present. A longer photo keeps its head and gets
+# an end-of-image marker, so that its Exif block still parses within max_len.
+if [ -d "$samples" ]; then
+  n=0
+  while IFS= read -r -d '' photo; do
+    n=$((n + 1))
+    seed="$seeds/sample-$n"
+    if [ "$(stat -c %s "$photo")" -le "$max_len" ]; then
+      cp "$photo" "$seed"
+    else
+      head -c $((max_len - 2)) "$photo" >"$seed"
+      printf '\xff\xd9' >>"$seed"
+    fi
+  done < <(find "$samples" -path "$samples/reference" -prune -o -type f ! -name '*.md' -print0)
+else
+  echo "fuzz: no sample photos at $samples; seeding from the builder's fixtures only"
+fi
+
+status=0
+ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  "$build/fuzz/vantrell_exif_fuzzer" "$corpus" "$seeds" \
+    -dict="$root/fuzz/exif.dict" -max_len="$max_len" -max_total_time="$duration" \
+    -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -detect_leaks=1 \
+    -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" || status=$?
+
+findings="$(find "$artifacts" -type f | wc -l)"
+if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
+  echo "fuzz: FAILED (exit status $status, $findings finding(s) in $artifacts)" >&2
+  exit 1
+fi
+echo "fuzz: no findings in ${duration}s"
