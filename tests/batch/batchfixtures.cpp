@@ -54,9 +54,17 @@ std::string SeparateFileBytes(const wxString& inputPath)
     return kBom + WithCrLf(SummaryOf(inputPath) + "\n");
 }
 
-std::string RuleLine()
+std::string SingleFileBytes(const wxArrayString& inputs)
 {
-    return std::string(80, '=') + "\r\n";
+    std::string bytes = kBom;
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        if (!Loads(inputs[i]))
+            continue;
+        bytes += std::string(80, '=') + "\r\n" + WithCrLf(SummaryOf(inputs[i]) + "\n");
+        if (i + 1 < inputs.size())
+            bytes += "\f\r\n";
+    }
+    return bytes;
 }
 
 bool Loads(const wxString& inputPath)

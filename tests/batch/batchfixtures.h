@@ -25,8 +25,9 @@ std::string WithCrLf(const wxString& text);
 std::string SeparateFileBytes(const wxString& inputPath);
 
 inline const std::string kBom = "\xEF\xBB\xBF";
-/// The rule line before each block of the single text file.
-std::string RuleLine();
+/// What the single text file of these inputs holds: per input that loads a
+/// rule line and its block, and a form feed line unless it is the last input.
+std::string SingleFileBytes(const wxArrayString& inputs);
 
 /// Whether the record loads from that file.
 bool Loads(const wxString& inputPath);

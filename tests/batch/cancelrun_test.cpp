@@ -57,10 +57,9 @@ TEST(CancelledProgress, SingleTextFileHoldsTheImagesDone)
     const BatchResult result = BatchRun(settings, host).Execute();
 
     EXPECT_EQ(3, result.extracted);
-    std::string expected = kBom;
-    for (int i = 0; i < 3; ++i)
-        expected += RuleLine() + WithCrLf(SummaryOf(settings.inputFiles[i]) + "\n") + "\f\r\n";
-    EXPECT_EQ(expected, ReadFileBytes(out.File("all.txt")));
+    // The third image is followed by its form feed: it was not the last input.
+    const wxArrayString done(settings.inputFiles.begin(), settings.inputFiles.begin() + 3);
+    EXPECT_EQ(SingleFileBytes(done) + "\f\r\n", ReadFileBytes(out.File("all.txt")));
     EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
 }
 

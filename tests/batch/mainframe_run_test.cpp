@@ -74,9 +74,8 @@ TEST_F(MainFrameRun, SingleTextFileThroughTheSaveChooser)
 
     wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(report));
 
-    std::string expected = kBom + RuleLine() + WithCrLf(SummaryOf(Input(0)) + "\n") + "\f\r\n" +
-                           RuleLine() + WithCrLf(SummaryOf(Input(2)) + "\n");
-    EXPECT_EQ(expected, ReadFileBytes(report));
+    EXPECT_EQ(SingleFileBytes(m_frame->m_inputFiles), ReadFileBytes(report));
+    EXPECT_NE(std::string::npos, ReadFileBytes(report).find("Camera make          : Gamma"));
     EXPECT_EQ(m_out.Path(), m_frame->m_lastFolder);
     EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
 }

@@ -64,15 +64,7 @@ TEST_F(SamplesRun, SingleTextFile)
     host.chosenFile = m_out.File("all.txt");
     host.chosenFolder = m_out.Path();
     EXPECT_EQ(m_loaded, Run(OUTPUT_SINGLE_TEXT, host).extracted);
-    std::string expected = kBom;
-    for (size_t i = 0; i < m_inputs.size(); ++i) {
-        if (!m_loads[i])
-            continue;
-        expected += RuleLine() + WithCrLf(SummaryOf(m_inputs[i]) + "\n");
-        if (i + 1 < m_inputs.size())
-            expected += "\f\r\n";
-    }
-    EXPECT_TRUE(expected == ReadFileBytes(m_out.File("all.txt")));
+    EXPECT_TRUE(SingleFileBytes(m_inputs) == ReadFileBytes(m_out.File("all.txt")));
 }
 
 TEST_F(SamplesRun, PdfReport)

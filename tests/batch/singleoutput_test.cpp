@@ -43,20 +43,6 @@ struct SingleRun
     BatchResult Run() { return BatchRun(settings, host).Execute(); }
 };
 
-/// Bytes of the single text file for inputs of which those with loads[i] load.
-std::string SingleFileBytes(const wxArrayString& inputs, const std::vector<bool>& loads)
-{
-    std::string bytes = kBom;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        if (!loads[i])
-            continue;
-        bytes += RuleLine() + WithCrLf(SummaryOf(inputs[i]) + "\n");
-        if (i + 1 < inputs.size())
-            bytes += "\f\r\n";
-    }
-    return bytes;
-}
-
 TEST(SingleTextFile, BlocksSeparatorsAndFormFeeds)
 {
     struct Case
@@ -70,14 +56,11 @@ TEST(SingleTextFile, BlocksSeparatorsAndFormFeeds)
         LogCapture log;
         SingleRun run(OUTPUT_SINGLE_TEXT);
         run.AddInputs(c.makes);
-        std::vector<bool> loads;
-        for (const char* make : c.makes)
-            loads.push_back(*make != '\0');
 
         const BatchResult result = run.Run();
 
         EXPECT_EQ(c.extracted, result.extracted);
-        EXPECT_EQ(SingleFileBytes(run.settings.inputFiles, loads),
+        EXPECT_EQ(SingleFileBytes(run.settings.inputFiles),
                   ReadFileBytes(run.out.File("all.txt")));
         EXPECT_EQ((std::vector<wxString>{"all.txt"}), FileNamesIn(run.out.Path()));
         EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", log.Records().back().message);
