@@ -86,10 +86,8 @@ void AboutDialog::CreateControls()
     grid->Add(AddPicture(m_panel, "programiconbmp", wxSize(32, 32)), 0,
               wxALL | wxALIGN_CENTER, 15);
     auto* nameBox = new wxBoxSizer(wxVERTICAL);
-    m_nameLabel = AddLabel(m_nameVersion, kNameColour, 10, wxFONTWEIGHT_BOLD);
-    nameBox->Add(m_nameLabel, 0, wxTOP, 5);
-    m_buildLabel = AddLabel(m_buildLine, kBuildColour, 6, wxFONTWEIGHT_NORMAL);
-    nameBox->Add(m_buildLabel, 0, wxTOP, 4);
+    nameBox->Add(AddLabel(m_nameVersion, kNameColour, 10, wxFONTWEIGHT_BOLD), 0, wxTOP, 5);
+    nameBox->Add(AddLabel(m_buildLine, kBuildColour, 6, wxFONTWEIGHT_NORMAL), 0, wxTOP, 4);
     grid->Add(nameBox, 0, wxALL, 10);
 
     grid->Add(AddPicture(m_panel, "makerlogo", wxSize(60, 62)), 0,
@@ -99,8 +97,7 @@ void AboutDialog::CreateControls()
                   wxBOTTOM, 5);
     makerBox->Add(AddLabel(kMakerWebAddress, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0,
                   wxBOTTOM, 5);
-    m_noticeLabel = AddLabel(m_notice, kMakerColour, 8, wxFONTWEIGHT_NORMAL);
-    makerBox->Add(m_noticeLabel, 0, wxBOTTOM, 0);
+    makerBox->Add(AddLabel(m_notice, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0, wxBOTTOM, 0);
     grid->Add(makerBox, 1, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM | wxLEFT | wxRIGHT, 15);
     panelSizer->Add(grid, 0, wxALIGN_CENTER | wxTOP | wxRIGHT, 10);
 
@@ -108,8 +105,8 @@ void AboutDialog::CreateControls()
         panelSizer->Add(AddLabel(m_extraLine, kMakerColour, 8, wxFONTWEIGHT_NORMAL, kCentredText),
                         1, wxEXPAND | wxBOTTOM | wxLEFT | wxRIGHT, 5);
     }
-    m_licenceLabel = AddLabel(m_licenceLine, kLicenceColour, 8, wxFONTWEIGHT_NORMAL, kCentredText);
-    panelSizer->Add(m_licenceLabel, 1, wxEXPAND | wxALL, 10);
+    panelSizer->Add(AddLabel(m_licenceLine, kLicenceColour, 8, wxFONTWEIGHT_NORMAL, kCentredText),
+                    1, wxEXPAND | wxALL, 10);
 
     auto* buttonSizer = new wxStdDialogButtonSizer;
     m_okButton = new wxButton(m_panel, wxID_OK, wxEmptyString, wxDefaultPosition, wxDefaultSize,

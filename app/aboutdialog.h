@@ -33,10 +33,6 @@ private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnTimer(wxTimerEvent& event);
 
-    TransparentStaticText* m_nameLabel = nullptr;
-    TransparentStaticText* m_noticeLabel = nullptr;
-    TransparentStaticText* m_licenceLabel = nullptr;
-    TransparentStaticText* m_buildLabel = nullptr;
     wxImagePanel* m_panel = nullptr;
     std::unique_ptr<wxTimer> m_timer;  ///< the splash timer, gone once it has fired
     wxButton* m_okButton = nullptr;

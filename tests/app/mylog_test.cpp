@@ -115,38 +115,34 @@ TEST(MyAppTraits, MakeMyLogGuiTheProgramsLogTarget)
     EXPECT_NE(dynamic_cast<MyLogGui*>(wxLog::GetActiveTarget()), nullptr);
 }
 
-TEST_F(MyLogGuiTest, CopyPutsExactlyTheErrorTextOnTheClipboard)
+TEST_F(MyLogGuiTest, OneMessageGetsItsBoxAndOnlyCopyFillsTheClipboard)
 {
-    const wxString message = "Cannot open file:\n/tmp/photos/IMG_0001.jpg";
-    PutOnClipboard(kSentinel);
-    wxLogError("%s", message);
-    // The button labelled "Copy" is the box's OK button.
-    wxTEST_DIALOG(wxLog::FlushActive(),
-                  ExpectLogBox(message, "Vantrell Error", wxICON_ERROR, wxID_OK));
-    EXPECT_EQ(ClipboardText(), message);
-}
-
-TEST_F(MyLogGuiTest, OkLeavesTheClipboardAlone)
-{
-    PutOnClipboard(kSentinel);
-    wxLogError("Disk full");
-    wxTEST_DIALOG(wxLog::FlushActive(),
-                  ExpectLogBox("Disk full", "Vantrell Error", wxICON_ERROR, wxID_CANCEL));
-    EXPECT_EQ(ClipboardText(), kSentinel);
-}
-
-TEST_F(MyLogGuiTest, WarningsAndInformationGetAPlainBox)
-{
-    PutOnClipboard(kSentinel);
-    wxLogWarning("Careful");
-    wxTEST_DIALOG(wxLog::FlushActive(),
-                  ExpectLogBox("Careful", "Vantrell Warning", wxICON_EXCLAMATION, wxID_OK));
-
-    const wxString count = "Extracted EXIF from 3 out of 4 files.\n";
-    wxLogMessage("%s", count);
-    wxTEST_DIALOG(wxLog::FlushActive(),
-                  ExpectLogBox(count, "Vantrell Information", wxICON_INFORMATION, wxID_OK));
-    EXPECT_EQ(ClipboardText(), kSentinel);
+    struct MessageCase
+    {
+        wxLogLevel level;
+        const char* message;
+        const char* title;
+        long icon;
+        int answer;  ///< for an error, wxID_OK is the button labelled "Copy"
+        bool copied;
+    };
+    const MessageCase cases[] = {
+        {wxLOG_Error, "Cannot open file:\n/tmp/photos/IMG_0001.jpg", "Vantrell Error", wxICON_ERROR,
+         wxID_OK, true},
+        {wxLOG_Error, "Disk full", "Vantrell Error", wxICON_ERROR, wxID_CANCEL, false},
+        {wxLOG_Warning, "Careful", "Vantrell Warning", wxICON_EXCLAMATION, wxID_OK, false},
+        // The batch run's closing count.
+        {wxLOG_Message, "Extracted EXIF from 3 out of 4 files.\n", "Vantrell Information",
+         wxICON_INFORMATION, wxID_OK, false},
+    };
+    for (const MessageCase& item : cases) {
+        SCOPED_TRACE(item.message);
+        PutOnClipboard(kSentinel);
+        wxLogGeneric(item.level, "%s", item.message);
+        wxTEST_DIALOG(wxLog::FlushActive(),
+                      ExpectLogBox(item.message, item.title, item.icon, item.answer));
+        EXPECT_EQ(ClipboardText(), item.copied ? item.message : kSentinel);
+    }
 }
 
 TEST_F(MyLogGuiTest, SeveralMessagesGoToTheToolkitsLogDialog)
