@@ -31,17 +31,33 @@ inline bool HasExifIdentifier(const unsigned char* bytes, uint64_t available)
 /// offsets count from there.
 constexpr uint64_t kTiffStart = 6;
 
+/// The part of the block in memory when only the head of a file was read.
+struct BlockWindow
+{
+    uint64_t available;       ///< block bytes in memory, from its start
+    bool neededMore = false;  ///< the parse wanted a byte beyond them
+};
+
 struct ExifBlock
 {
     const unsigned char* data;
     uint32_t length;
     bool intel;
+    BlockWindow* window = nullptr;  ///< none: all `length` bytes are in memory
 
     /// True when `size` bytes from `pos` lie inside the block. Positions are
     /// 64-bit so that an offset near 2^32 plus a size can never wrap.
+    /// Bytes that lie inside but were not read make it false and are noted
+    /// in the window, so that the caller parses the whole file instead.
     bool Contains(uint64_t pos, uint64_t size) const
     {
-        return pos <= length && size <= length - pos;
+        if (pos > length || size > length - pos)
+            return false;
+        if (window && pos + size > window->available) {
+            window->neededMore = true;
+            return false;
+        }
+        return true;
     }
 
     /// Numbers at a block position the caller has checked with Contains.

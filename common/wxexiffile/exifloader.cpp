@@ -1,5 +1,6 @@
 #include "wxexiffile.h"
 
+#include "exifheadreader.h"
 #include "ztfilecommon.h"
 
 #include <wx/log.h>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -69,6 +71,31 @@ bool ReadFileImage(wxInputStream& stream, FileImage& image)
     return result.complete;
 }
 
+/// The parse result from the head and tail of the file alone; nothing when
+/// the parse needs more of the file, so that it must be read whole.
+std::optional<int> ParseFromHead(wxInputStream& stream, wxEXIFFile& exif)
+{
+    wxFileOffset size;
+    {
+        wxLogNull quiet;  // the whole-file read reports what goes wrong
+        size = stream.GetLength();
+    }
+    if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
+    const std::optional<JpegFileHead> head = ReadJpegHead(stream, static_cast<uint32_t>(size));
+    if (!head)
+        return std::nullopt;
+    const unsigned char* bytes = head->bytes.data();
+    const auto headSize = static_cast<uint32_t>(head->bytes.size());
+    if (head->wholeFile)
+        return exif.ParseJpeg(bytes, headSize);
+    bool needsWholeFile = false;
+    const int code = exif.ParseJpegHead(bytes, headSize, head->imageEnd, needsWholeFile);
+    if (needsWholeFile)
+        return std::nullopt;
+    return code;
+}
+
 /// The name with every UTF-16 code unit of 128 or above replaced by one
 /// underscore: a character outside the Basic Multilingual Plane gives two.
 std::string AsciiFileName(const wxString& name)
@@ -126,13 +153,18 @@ bool wxEXIFFile::LoadFromFile(wxFFileInputStream& stream)
     Clear();
     if (!stream.IsOk())
         return false;
-    FileImage image;
-    if (!ReadFileImage(stream, image))
-        return false;
-    const int code = ParseJpeg(image.bytes.get(), image.size);
-    image.bytes.reset();
-    ExifParseErrorMessage(code);
-    return code == EXIF_OK;
+    // Reading only what the parse needs gives exactly the whole file's
+    // result, values and messages; the whole file is read where it does not.
+    std::optional<int> code = ParseFromHead(stream, *this);
+    if (!code) {
+        Clear();
+        FileImage image;
+        if (!ReadFileImage(stream, image))
+            return false;
+        code = ParseJpeg(image.bytes.get(), image.size);
+    }
+    ExifParseErrorMessage(*code);
+    return *code == EXIF_OK;
 }
 
 void wxEXIFFile::ExifParseErrorMessage(int code)

@@ -3,6 +3,9 @@
 #include "exiftags.h"
 #include "jpegmarkers.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 constexpr uint16_t kTiffMagic = 42;
@@ -42,8 +45,32 @@ int wxEXIFFile::ParseJpeg(const unsigned char* data, uint32_t size)
     if (end == 0)
         return EXIF_ERR_NO_JPEG;
     Clear();
+    return ParseExifSegment(data, end, FindExifApp1(data, end), nullptr);
+}
 
-    const uint64_t app1 = FindExifApp1(data, end);
+int wxEXIFFile::ParseJpegHead(const unsigned char* head, uint32_t headSize, uint32_t imageEnd,
+                              bool& needsWholeFile)
+{
+    needsWholeFile = false;
+    if (!head || headSize < 4 || head[0] != 0xFF || head[1] != 0xD8)
+        return EXIF_ERR_NO_JPEG;
+    Clear();
+    // Only a segment the marker walk finds is certain to be the whole file's
+    // choice; the fallback search for FF E1 would need every byte.
+    const std::optional<ExifSegment> segment = WalkToExifSegment(head, std::min(headSize, imageEnd));
+    if (!segment || segment->end > headSize) {
+        needsWholeFile = true;
+        return EXIF_OK;
+    }
+    BlockWindow window{headSize - (segment->marker + 4)};
+    const int code = ParseExifSegment(head, imageEnd, segment->marker, &window);
+    needsWholeFile = window.neededMore;
+    return code;
+}
+
+int wxEXIFFile::ParseExifSegment(const unsigned char* data, uint32_t end, uint64_t app1,
+                                 BlockWindow* window)
+{
     if (app1 + 4 > end)
         return EXIF_ERR_NO_EXIF;
     const uint16_t length = ReadU16(data + app1 + 2, false);
@@ -52,10 +79,15 @@ int wxEXIFFile::ParseJpeg(const unsigned char* data, uint32_t size)
     // The block runs to the end of the image, not of the segment: data that
     // a truncated file lacks is caught by the bounds checks.
     const uint64_t blockStart = app1 + 4;
-    return ParseExif(data + blockStart, static_cast<uint32_t>(end - blockStart));
+    return ParseExifBlock(data + blockStart, static_cast<uint32_t>(end - blockStart), window);
 }
 
 int wxEXIFFile::ParseExif(const unsigned char* block, uint32_t length)
+{
+    return ParseExifBlock(block, length, nullptr);
+}
+
+int wxEXIFFile::ParseExifBlock(const unsigned char* block, uint32_t length, BlockWindow* window)
 {
     if (!block || !HasExifIdentifier(block, length))
         return EXIF_ERR_NO_EXIF;
@@ -66,7 +98,7 @@ int wxEXIFFile::ParseExif(const unsigned char* block, uint32_t length)
         return EXIF_ERR_BYTE_ORDER;
     m_intelByteOrder = order == 'I';
 
-    const ExifBlock exif{block, length, m_intelByteOrder};
+    const ExifBlock exif{block, length, m_intelByteOrder, window};
     if (exif.U16(8) != kTiffMagic)
         return EXIF_ERR_CORRUPT;
 

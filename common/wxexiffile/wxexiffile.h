@@ -10,6 +10,7 @@
 #include <string>
 
 class wxFFileInputStream;
+struct BlockWindow;
 
 /// Parse result codes of ParseJpeg and ParseExif.
 enum
@@ -71,6 +72,11 @@ public:
     int ParseJpeg(const unsigned char* data, uint32_t size);
     /// Parses an Exif block: identifier, TIFF header, IFD0, Exif IFD, GPS IFD.
     int ParseExif(const unsigned char* block, uint32_t length);
+    /// ParseJpeg on the first headSize bytes of a file whose last end-of-image
+    /// marker ends at imageEnd. Sets needsWholeFile, and its result must then
+    /// be ignored, when the parse needs a byte beyond the head.
+    int ParseJpegHead(const unsigned char* head, uint32_t headSize, uint32_t imageEnd,
+                      bool& needsWholeFile);
 
     /// Reads and parses one file; every failure is logged. True on success.
     bool Load(wxFileName fileName);
@@ -121,4 +127,10 @@ public:
     uint16_t m_flashRedEye;
     ExifGpsInfo m_gps;
     ExifLensInfo m_lens;
+
+private:
+    /// Parses the APP1 segment at app1 of an image ending at end; with a
+    /// window, only its bytes of the block are in memory.
+    int ParseExifSegment(const unsigned char* data, uint32_t end, uint64_t app1, BlockWindow* window);
+    int ParseExifBlock(const unsigned char* block, uint32_t length, BlockWindow* window);
 };
