@@ -5,6 +5,7 @@
 #include "pdfreportoutput.h"
 #include "separatetextoutput.h"
 #include "singletextoutput.h"
+#include "standardoutput.h"
 
 #include <ztfilecommon.h>
 
@@ -61,6 +62,8 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
             output->Open(path, m_settings.creator);
         return output;
     }
+    if (m_settings.outputType == OUTPUT_STANDARD_OUTPUT)
+        return std::make_unique<StandardOutput>();
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
                                                 m_guard, m_host);
 }

@@ -4,12 +4,13 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-/// The three ways a run writes its summaries.
+/// The ways a run writes its summaries; the last is the command line's only.
 enum OutputType : int
 {
     OUTPUT_SEPARATE_TEXT = 0,  ///< one text file per image, in the output folder
     OUTPUT_SINGLE_TEXT = 1,    ///< one text file for all images, chosen by the user
-    OUTPUT_SINGLE_PDF = 2      ///< one PDF report for all images, chosen by the user
+    OUTPUT_SINGLE_PDF = 2,     ///< one PDF report for all images, chosen by the user
+    OUTPUT_STANDARD_OUTPUT = 3 ///< every summary on standard output, with plain line feeds
 };
 
 /// The selection and options of one run.

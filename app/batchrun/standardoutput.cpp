@@ -1,0 +1,42 @@
+#include "standardoutput.h"
+
+#include <wxexiffile.h>
+
+#include <string>
+
+namespace {
+// How the stream is named in the output error message.
+const char kStreamName[] = "standard output";
+}  // namespace
+
+ImageOutcome StandardOutput::WriteImage(int, int, const wxString& inputPath)
+{
+    wxEXIFFile exif;
+    if (!LoadInputImage(inputPath, exif))
+        return ImageOutcome::Skipped;
+    wxString text;
+    if (!exif.FormatSummary(text))
+        return ImageOutcome::Skipped;
+
+    // The single text file's rule line and the empty line after the block,
+    // with plain line feeds and no page breaks: what a pipe expects.
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::string bytes(80, '=');
+    bytes += '\n';
+    bytes.append(utf8.data(), utf8.length());
+    bytes += '\n';
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
+        return ImageOutcome::Extracted;
+    ReportOutputError(kStreamName);
+    m_failureReported = true;
+    return ImageOutcome::StopRun;
+}
+
+bool StandardOutput::Finish()
+{
+    if (std::fflush(m_stream) == 0 && !std::ferror(m_stream))
+        return true;
+    if (!m_failureReported)
+        ReportOutputError(kStreamName);
+    return false;
+}

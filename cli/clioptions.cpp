@@ -1,0 +1,126 @@
+#include "clioptions.h"
+
+#include "programversion.h"
+
+#include <wx/cmdline.h>
+#include <wx/filefn.h>
+
+#include <cstdio>
+
+namespace {
+
+const char kExamples[] =
+    "\n"
+    "Each PATH is a photo or a folder; a folder contributes its .jpg, .jpeg and\n"
+    ".mpo files. Files are processed in character-code order of their full\n"
+    "paths, each once.\n"
+    "\n"
+    "Examples:\n"
+    "  vantrell-cli photo.jpg                     summaries on standard output\n"
+    "  vantrell-cli -r Photos | less              a whole folder tree, paged\n"
+    "  vantrell-cli --separate out --keep-date Photos\n"
+    "                                             out/<name>.exifdata.txt per photo\n"
+    "  vantrell-cli --text all.txt Photos         one text file for all photos\n"
+    "  vantrell-cli --pdf report.pdf Photos       one PDF report, a page per photo\n"
+    "  vantrell-cli --separate out --overwrite=keep Photos\n"
+    "                                             numbered versions beside old files\n"
+    "\n"
+    "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
+    "skipped, 2 for a usage error.\n";
+
+void SetUpParser(wxCmdLineParser& parser)
+{
+    constexpr auto none = wxCMD_LINE_VAL_NONE;
+    constexpr auto text = wxCMD_LINE_VAL_STRING;
+    static const wxCmdLineEntryDesc entries[] = {
+        {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", none, wxCMD_LINE_OPTION_HELP},
+        {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", none, 0},
+        {wxCMD_LINE_SWITCH, "r", "recursive", "descend into the folders' subfolders", none, 0},
+        {wxCMD_LINE_OPTION, nullptr, "separate", "write <photo name>.exifdata.txt per photo into this folder", text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "text", "write one text file for all photos", text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "pdf", "write one PDF report for all photos, a page per photo", text, 0},
+        {wxCMD_LINE_SWITCH, nullptr, "keep-date", "give each --separate file its photo's modification time", none, 0},
+        {wxCMD_LINE_OPTION, nullptr, "overwrite", "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no", text, 0},
+        {wxCMD_LINE_SWITCH, "q", "quiet", "no progress and no final count: errors only", none, 0},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+        {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, none, 0}};
+    parser.SetDesc(entries);
+    parser.SetLogo(wxString(kProgramNameVersion) + ": EXIF summaries of JPEG and MPO photos.");
+    parser.SetSwitchChars("-");
+}
+
+CommandLineResult UsageError(const wxString& message)
+{
+    std::fprintf(stderr, "vantrell-cli: %s\nTry 'vantrell-cli --help'.\n",
+                 static_cast<const char*>(message.utf8_str()));
+    return CommandLineResult::UsageError;
+}
+
+bool ParseOverwriteMode(const wxString& text, OverwriteMode& mode)
+{
+    static const struct { const char* name; OverwriteMode mode; } modes[] = {
+        {"ask", OverwriteMode::Ask}, {"yes", OverwriteMode::Yes},
+        {"no", OverwriteMode::No}, {"keep", OverwriteMode::Keep}};
+    for (const auto& known : modes)
+        if (text == known.name) {
+            mode = known.mode;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+wxString HelpText()
+{
+    wxCmdLineParser parser;
+    SetUpParser(parser);
+    return parser.GetUsageString() + kExamples;
+}
+
+CommandLineResult ParseCommandLine(int argc, char** argv, bool stdinIsTerminal, CliOptions& options)
+{
+    wxCmdLineParser parser(argc, argv);
+    SetUpParser(parser);
+    const int parsed = parser.Parse(false);
+    if (parsed == -1) {
+        std::fputs(HelpText().utf8_str(), stdout);
+        return CommandLineResult::Done;
+    }
+    if (parsed != 0)  // the parser has said what is wrong
+        return UsageError("invalid command line");
+    if (parser.Found("version")) {
+        std::printf("%s\n", kProgramNameVersion);
+        return CommandLineResult::Done;
+    }
+
+    int outputs = 0;
+    static const struct { const char* name; int type; } outputOptions[] = {
+        {"separate", OUTPUT_SEPARATE_TEXT}, {"text", OUTPUT_SINGLE_TEXT}, {"pdf", OUTPUT_SINGLE_PDF}};
+    for (const auto& output : outputOptions)
+        if (parser.Found(output.name, &options.outputPath)) {
+            options.outputType = output.type;
+            ++outputs;
+        }
+    if (outputs > 1)
+        return UsageError("choose at most one of --separate, --text and --pdf");
+    if (options.outputPath.empty() && outputs == 1)
+        return UsageError("the output name is empty");
+
+    options.keepDate = parser.Found("keep-date");
+    if (options.keepDate && options.outputType != OUTPUT_SEPARATE_TEXT)
+        return UsageError("--keep-date applies to --separate only");
+
+    options.overwrite = stdinIsTerminal ? OverwriteMode::Ask : OverwriteMode::No;
+    wxString mode;
+    if (parser.Found("overwrite", &mode) && !ParseOverwriteMode(mode, options.overwrite))
+        return UsageError("--overwrite takes ask, yes, no or keep, not '" + mode + "'");
+
+    options.recursive = parser.Found("r");
+    options.quiet = parser.Found("q");
+    for (size_t i = 0; i < parser.GetParamCount(); ++i)
+        options.paths.Add(parser.GetParam(i));
+    if (options.paths.empty())
+        return UsageError("no PATH given");
+    return CommandLineResult::Run;
+}

@@ -1,0 +1,42 @@
+// The command line of vantrell-cli, read with the toolkit's parser.
+#pragma once
+
+#include <batchsettings.h>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+/// What to do with an output file that exists already.
+enum class OverwriteMode
+{
+    Ask,   ///< ask on the terminal, file by file
+    Yes,   ///< overwrite every existing output
+    No,    ///< skip every input whose output exists
+    Keep   ///< write numbered versions beside existing outputs
+};
+
+struct CliOptions
+{
+    wxArrayString paths;   ///< the PATH arguments as given
+    bool recursive = false;
+    int outputType = OUTPUT_STANDARD_OUTPUT;
+    wxString outputPath;   ///< the folder of --separate, the file of --text or --pdf
+    bool keepDate = false;
+    OverwriteMode overwrite = OverwriteMode::No;
+    bool quiet = false;
+};
+
+/// How reading the command line ended.
+enum class CommandLineResult
+{
+    Run,        ///< options are complete: run the batch
+    Done,       ///< help or version was printed
+    UsageError  ///< the error was reported on standard error
+};
+
+/// Reads the arguments into options; help and version go to standard output,
+/// errors to standard error. stdinIsTerminal decides the default overwrite mode.
+CommandLineResult ParseCommandLine(int argc, char** argv, bool stdinIsTerminal, CliOptions& options);
+
+/// The text of --help: options and an example for each output.
+wxString HelpText();

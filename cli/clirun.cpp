@@ -1,0 +1,73 @@
+#include "clirun.h"
+
+#include "clioptions.h"
+#include "inputlist.h"
+#include "progressline.h"
+#include "programversion.h"
+#include "stderrlog.h"
+#include "terminalrunhost.h"
+
+#include <batchrun.h>
+#include <ztfilecommon.h>
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+/// Replaces the active log target for the length of the run.
+class ActiveLog
+{
+public:
+    explicit ActiveLog(wxLog* log) : m_previous(wxLog::SetActiveTarget(log)), m_log(log) {}
+    ~ActiveLog() { wxLog::SetActiveTarget(m_previous); }
+
+private:
+    wxLog* m_previous;
+    std::unique_ptr<wxLog> m_log;
+};
+
+BatchSettings SettingsFor(const CliOptions& options)
+{
+    BatchSettings settings;
+    settings.inputFiles = CollectInputFiles(options.paths, options.recursive);
+    settings.outputType = options.outputType;
+    settings.keepDate = options.keepDate;
+    settings.creator = kProgramNameVersion;
+    if (options.outputType == OUTPUT_SEPARATE_TEXT)
+        settings.outputFolder = AbsolutePath(options.outputPath);
+    return settings;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv)
+{
+    CliOptions options;
+    switch (ParseCommandLine(argc, argv, isatty(STDIN_FILENO), options)) {
+    case CommandLineResult::Done: return EXIT_ALL_EXTRACTED;
+    case CommandLineResult::UsageError: return EXIT_USAGE_ERROR;
+    case CommandLineResult::Run: break;
+    }
+
+    // Progress would mix with summaries written to the same terminal.
+    const bool summariesOnTerminal = options.outputType == OUTPUT_STANDARD_OUTPUT && isatty(STDOUT_FILENO);
+    ProgressLine progress(!options.quiet && isatty(STDERR_FILENO) && !summariesOnTerminal);
+    ActiveLog log(new StderrLog(options.quiet, progress));
+
+    const BatchSettings settings = SettingsFor(options);
+    // The GUI's folder chooser offers existing folders only.
+    if (options.outputType == OUTPUT_SEPARATE_TEXT &&
+        !ztFileCommon::CanWriteFile(wxFileName::DirName(settings.outputFolder)))
+        return EXIT_USAGE_ERROR;
+
+    const wxString singleOutput =
+        options.outputType == OUTPUT_SINGLE_TEXT || options.outputType == OUTPUT_SINGLE_PDF
+            ? AbsolutePath(options.outputPath) : wxString();
+    TerminalRunHost host(options.overwrite, singleOutput, progress);
+    const BatchResult result = BatchRun(settings, host).Execute();
+    return result.extracted == result.total ? EXIT_ALL_EXTRACTED : EXIT_SOME_NOT_EXTRACTED;
+}

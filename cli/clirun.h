@@ -1,0 +1,14 @@
+// One invocation of vantrell-cli, from the arguments to the exit status.
+#pragma once
+
+/// Exit status of a run: every file extracted, some failed or skipped, or the
+/// command line was wrong.
+enum ExitStatus : int
+{
+    EXIT_ALL_EXTRACTED = 0,
+    EXIT_SOME_NOT_EXTRACTED = 1,
+    EXIT_USAGE_ERROR = 2
+};
+
+/// Runs the command line with the toolkit already initialized.
+int RunCommandLine(int argc, char** argv);

@@ -1,0 +1,70 @@
+#include "inputlist.h"
+
+#include <ztfilecommon.h>
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+
+namespace {
+
+bool IsPhotoName(const wxString& path)
+{
+    const wxString ext = wxFileName(path).GetExt().Lower();
+    return ext == "jpg" || ext == "jpeg" || ext == "mpo";
+}
+
+/// Collects the photo files of a folder, and of its subfolders when recursive.
+class PhotoCollector : public wxDirTraverser
+{
+public:
+    PhotoCollector(wxArrayString& files, bool recursive) : m_files(files), m_recursive(recursive) {}
+
+    wxDirTraverseResult OnFile(const wxString& path) override
+    {
+        if (IsPhotoName(path))
+            m_files.Add(path);
+        return wxDIR_CONTINUE;
+    }
+    wxDirTraverseResult OnDir(const wxString&) override
+    {
+        return m_recursive ? wxDIR_CONTINUE : wxDIR_IGNORE;
+    }
+
+private:
+    wxArrayString& m_files;
+    bool m_recursive;
+};
+
+}  // namespace
+
+wxString AbsolutePath(const wxString& path)
+{
+    wxString trimmed = path;
+    while (trimmed.length() > 1 && trimmed.EndsWith("/"))
+        trimmed.RemoveLast();
+    return wxFileName(ztFileCommon::GetNormalizedFolder(trimmed),
+                      ztFileCommon::GetNormalizedFullName(trimmed)).GetFullPath();
+}
+
+wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive)
+{
+    wxArrayString files;
+    for (const wxString& path : paths) {
+        const wxString absolute = AbsolutePath(path);
+        if (!wxDirExists(absolute)) {
+            files.Add(absolute);
+            continue;
+        }
+        wxDir folder(absolute);
+        PhotoCollector collector(files, recursive);
+        // Hidden files are photos too; links to folders are not followed, so
+        // that a link to a parent cannot make the walk endless.
+        folder.Traverse(collector, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN | wxDIR_NO_FOLLOW);
+    }
+    files.Sort();
+    wxArrayString unique;
+    for (const wxString& file : files)
+        if (unique.empty() || unique.Last() != file)
+            unique.Add(file);
+    return unique;
+}

@@ -1,0 +1,24 @@
+// vantrell-cli: the EXIF summaries of photos from the command line, through
+// the same engine as the GUI.
+#include "clirun.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // As in the GUI: no assertion boxes or debug output from the toolkit.
+    wxSetAssertHandler(nullptr);
+    wxLog::SetLogLevel(wxLOG_Info);
+    wxInitializer toolkit(argc, argv);
+    if (!toolkit.IsOk()) {
+        std::fputs("vantrell-cli: cannot initialize wxWidgets\n", stderr);
+        return EXIT_SOME_NOT_EXTRACTED;
+    }
+    // Summaries go out in large blocks, not line by line.
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    return RunCommandLine(argc, argv);
+}

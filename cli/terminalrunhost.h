@@ -1,0 +1,36 @@
+// Runs the batch engine from a terminal: the answers come from the command
+// line's options or from a line typed on standard input, progress goes to
+// standard error, and nothing needs a display.
+#pragma once
+
+#include "clioptions.h"
+
+#include <batchrunhost.h>
+
+class ProgressLine;
+
+class TerminalRunHost : public BatchRunHost
+{
+public:
+    /// outputFile: the file of --text or --pdf (absolute), else empty.
+    TerminalRunHost(OverwriteMode overwrite, const wxString& outputFile, ProgressLine& progress);
+
+    void BeginBusy() override {}
+    void EndBusy() override {}
+    void ShowProgress(int maximum) override;
+    void UpdateProgress(int value) override;
+    bool WasCancelled() const override { return false; }  // an interrupt ends the process
+    void HideProgress() override;
+    bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
+    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    void ShowGatheredMessages() override {}  // every message was shown as it came
+
+private:
+    /// The user's answer to the overwrite question, read from standard input.
+    int AskOnTerminal(const wxString& path, bool& applyToAll);
+
+    OverwriteMode m_overwrite;
+    wxString m_outputFile;
+    ProgressLine& m_progress;
+    int m_total = 0;
+};
