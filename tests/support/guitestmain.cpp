@@ -48,6 +48,9 @@ int RunGuiTests(int argc, char** argv, bool callOnInit)
         return 1;
     }
     int result = RUN_ALL_TESTS();
+    // A message still pending would otherwise be shown in a real modal box
+    // at shutdown, which nobody answers.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
