@@ -1,0 +1,226 @@
+// Reading only the head and tail of a photo must give exactly what parsing
+// the whole file gives: the same result, record and messages. Checked on
+// built cases at the edges of what the head holds, on every sample photo and
+// on the fuzz corpus where it has been built.
+#include "exiftestutil.h"
+#include "logcapture.h"
+#include "samples.h"
+#include "tempdir.h"
+
+#include <exifheadreader.h>
+#include <wxexiffile.h>
+
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+struct LoadResult
+{
+    bool loaded = false;
+    wxEXIFFile record;
+    std::vector<CapturedLog> log;
+};
+
+auto Comparable(const LoadResult& r)
+{
+    std::vector<std::tuple<wxLogLevel, wxString, wxString>> log;
+    for (const CapturedLog& entry : r.log)
+        log.emplace_back(entry.level, entry.message, entry.function);
+    return std::make_tuple(r.loaded, r.record.m_intelByteOrder, RecordFields(r.record), log);
+}
+
+/// What loading gave when the loader read every byte: the parse of the whole
+/// file image and its message.
+LoadResult ParseWholeFile(const std::string& bytes)
+{
+    LoadResult result;
+    LogCapture capture;
+    const int code = result.record.ParseJpeg(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                             static_cast<uint32_t>(bytes.size()));
+    wxEXIFFile::ExifParseErrorMessage(code);
+    result.loaded = code == EXIF_OK;
+    result.log = capture.Records();
+    return result;
+}
+
+LoadResult LoadThroughLoader(const wxString& path)
+{
+    LoadResult result;
+    wxFFile file(path, "rb");
+    wxFFileInputStream stream(file);
+    LogCapture capture;
+    result.loaded = result.record.LoadFromFile(stream);
+    result.log = capture.Records();
+    return result;
+}
+
+enum class ReadPath { Head, WholeFile };
+
+/// Which way the loader decides this file.
+ReadPath PathFor(const std::string& bytes)
+{
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    const std::optional<JpegFileHead> head = ReadJpegHead(stream, static_cast<uint32_t>(bytes.size()));
+    if (!head || head->wholeFile)
+        return ReadPath::WholeFile;
+    wxEXIFFile record;
+    bool needsWholeFile = false;
+    record.ParseJpegHead(head->bytes.data(), static_cast<uint32_t>(head->bytes.size()),
+                         head->imageEnd, needsWholeFile);
+    return needsWholeFile ? ReadPath::WholeFile : ReadPath::Head;
+}
+
+void ExpectSameAsWholeFile(const std::string& bytes, const wxString& path)
+{
+    EXPECT_EQ(Comparable(LoadThroughLoader(path)), Comparable(ParseWholeFile(bytes))) << path;
+}
+
+// Image data without an end marker in it, large enough that the loader
+// reads the file in parts.
+std::string ImageData(size_t size)
+{
+    std::string data = Scan();
+    while (data.size() < size)
+        data += "ImageData-";
+    return data;
+}
+
+const size_t kLarge = 100 * 1024;
+
+/// A camera photo whose first IFD0 entry is replaced: its value lies
+/// `intoImageData` bytes into the image data behind the Exif segment.
+std::string PhotoWithValueInImageData(uint32_t intoImageData)
+{
+    auto build = [](uint32_t offset) {
+        TiffBlock tiff = CameraBlock(ByteOrder::Intel);
+        for (TiffEntry& entry : tiff.ifd0)
+            if (entry.tag == 0x010F)  // the camera make
+                entry = RawEntry(0x010F, TIFF_ASCII, 20, offset);
+        return Jpeg({Soi(), ExifApp1(tiff), ImageData(kLarge), Eoi()});
+    };
+    const std::string probe = build(0);
+    const size_t tiffStart = probe.find(std::string("Exif\0\0", 6)) + 6;
+    const size_t imageData = probe.find("ImageData-");
+    return build(static_cast<uint32_t>(imageData + intoImageData - tiffStart));
+}
+
+std::string PhotoWithGpsDirectoryAt(uint32_t offset)
+{
+    TiffBlock tiff = CameraBlock(ByteOrder::Motorola);
+    tiff.gps.clear();
+    tiff.ifd0.push_back(RawEntry(0x8825, TIFF_LONG, 1, offset));
+    return Jpeg({Soi(), ExifApp1(tiff), ImageData(kLarge), Eoi()});
+}
+
+std::string App2(size_t size)
+{
+    return Segment(0xE2, std::string(size, 'P'));
+}
+
+struct LoadCase
+{
+    const char* name;
+    std::string bytes;
+    ReadPath path;  ///< how the loader must read it
+};
+
+std::vector<LoadCase> LoadCases()
+{
+    const std::string intel = ExifApp1(CameraBlock(ByteOrder::Intel));
+    const std::string motorola = ExifApp1(CameraBlock(ByteOrder::Motorola));
+    const std::string photo = Jpeg({Soi(), App0Jfif(), intel, ImageData(kLarge), Eoi()});
+    // The last end marker straddles the start of the 4 KiB tail.
+    std::string straddling = Jpeg({Soi(), intel, ImageData(kLarge), Eoi()}) + std::string(4095, '\0');
+    return {
+        {"camera photo, Intel order", photo, ReadPath::Head},
+        {"camera photo, Motorola order", Jpeg({Soi(), motorola, ImageData(kLarge), Eoi()}), ReadPath::Head},
+        {"small photo read whole", ExifJpeg(CameraBlock(ByteOrder::Intel)), ReadPath::WholeFile},
+        {"value stored in the image data", PhotoWithValueInImageData(40000), ReadPath::WholeFile},
+        {"value beyond the end of the image", PhotoWithValueInImageData(kLarge * 4), ReadPath::Head},
+        {"GPS directory in the image data", PhotoWithGpsDirectoryAt(40000), ReadPath::WholeFile},
+        {"GPS directory beyond the image", PhotoWithGpsDirectoryAt(0x7FFFFFF0), ReadPath::Head},
+        {"no Exif segment", Jpeg({Soi(), App0Jfif(), ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
+        {"Exif behind a 60 KiB APP2", Jpeg({Soi(), App2(60000), intel, ImageData(3 * kLarge), Eoi()}), ReadPath::Head},
+        {"Exif behind 200 KiB of APP2", Jpeg({Soi(), App2(65000), App2(65000), App2(65000), intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
+        {"APP1 found only by searching", Jpeg({Soi(), "\x01\x02", intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
+        {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Head},
+        {"much data after the end marker", photo + std::string(8192, 'T'), ReadPath::WholeFile},
+        {"end marker straddling the tail", straddling, ReadPath::WholeFile},
+        {"no end marker", Jpeg({Soi(), intel, ImageData(kLarge)}), ReadPath::WholeFile},
+        {"Exif segment too short", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 12), ImageData(kLarge), Eoi()}), ReadPath::Head},
+        {"Exif segment longer than the file", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 0xFFF0)}) + std::string(20000, 'x') + Eoi(), ReadPath::WholeFile},
+        {"byte order unknown", Jpeg({Soi(), [] { TiffBlock t; t.byteOrderMark = "XX"; return ExifApp1(t); }(), ImageData(kLarge), Eoi()}), ReadPath::Head},
+        {"MPO: two photos", photo + photo, ReadPath::Head},
+        {"empty file", "", ReadPath::WholeFile},
+    };
+}
+
+TEST(LoadPaths, BuiltCasesGiveTheWholeFileResultAndTakeTheExpectedPath)
+{
+    TempDir dir;
+    for (const LoadCase& c : LoadCases()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(PathFor(c.bytes), c.path);
+        ExpectSameAsWholeFile(c.bytes, dir.Write("case.jpg", c.bytes));
+    }
+}
+
+TEST(LoadPaths, ValueInImageDataIsReadFromThere)
+{
+    // The fallback is not merely taken but gives the value the file holds.
+    TempDir dir;
+    const LoadResult result = LoadThroughLoader(dir.Write("p.jpg", PhotoWithValueInImageData(40000)));
+    ASSERT_TRUE(result.loaded);
+    // 20 bytes from 40000 into the image data, beyond the first read; no NUL among them to drop.
+    const std::string stored = ImageData(kLarge).substr(Scan().size() + 40000, 20);
+    EXPECT_EQ(result.record.m_make, stored);
+}
+
+std::vector<wxString> FilesIn(const wxString& folder)
+{
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files);
+    return {files.begin(), files.end()};
+}
+
+TEST(LoadPaths, EverySamplePhotoGivesTheWholeFileResult)
+{
+    REQUIRE_SAMPLES();
+    int fromHead = 0;
+    for (const wxString& path : FilesIn(SamplesDir())) {
+        if (path.Contains("/reference/") || path.EndsWith(".md"))
+            continue;
+        const std::string bytes = ReadFileBytes(path);
+        if (PathFor(bytes) == ReadPath::Head)
+            ++fromHead;
+        ExpectSameAsWholeFile(bytes, path);
+    }
+    // The large camera photos are the point of reading the head only.
+    EXPECT_GT(fromHead, 0);
+}
+
+TEST(LoadPaths, FuzzCorpusGivesTheWholeFileResult)
+{
+    const wxString corpus = VANTRELL_FUZZ_CORPUS;
+    if (!wxDirExists(corpus))
+        GTEST_SKIP() << "no fuzz corpus at " << corpus << " (bash fuzz/run.sh builds it); skipping";
+    TempDir dir;
+    for (const wxString& path : FilesIn(corpus)) {
+        const std::string input = ReadFileBytes(path);
+        // Corpus inputs are small; grown with image data and an end marker
+        // they also go through the head and tail reading.
+        for (const std::string& bytes : {input, input + ImageData(40000) + Eoi()}) {
+            SCOPED_TRACE(path.utf8_string());
+            ExpectSameAsWholeFile(bytes, dir.Write("input.jpg", bytes));
+        }
+    }
+}
+
+}  // namespace
