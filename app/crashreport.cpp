@@ -52,8 +52,9 @@ std::string CrashReportProgramBesideExecutable()
 {
     char executable[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
+    // Never a bare name: that would run whatever the working folder holds.
     if (length <= 0)
-        return kCrashReportProgram;
+        return std::string();
     const std::string path(executable, static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/') + 1) + kCrashReportProgram;
 }

@@ -9,7 +9,8 @@
 /// fatal-exception handling; the handler itself must not allocate.
 void PrepareCrashReport(const std::string& reportProgram);
 
-/// The crash report program installed beside the running executable.
+/// The crash report program installed beside the running executable; empty
+/// when the executable's own path is unknown (the crash then ends silently).
 std::string CrashReportProgramBesideExecutable();
 
 /// Runs the crash report program, waits for it and ends the process with
