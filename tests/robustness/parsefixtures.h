@@ -1,0 +1,19 @@
+// Parsing file images the way a fuzzer would catch a stray read: from a heap
+// copy of exactly their size, so AddressSanitizer sees any byte past the end.
+#pragma once
+
+#include <wxexiffile.h>
+
+#include <string>
+
+struct ParsedImage
+{
+    int code;
+    wxEXIFFile record;
+};
+
+ParsedImage ParseExactCopy(const std::string& file);
+ParsedImage ParseExactCopy(const unsigned char* data, size_t size);
+
+/// The summary block of a record has its 43 lines whatever state a parse left it in.
+bool RendersFullBlock(const wxEXIFFile& record);
