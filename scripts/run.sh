@@ -6,8 +6,4 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=OFF
 cmake --build build -j"$(nproc)"
-if [ ! -x build/app/vantrell ]; then
-  echo "Built the engine; the Vantrell window is not part of this build yet." >&2
-  exit 0
-fi
 exec ./build/app/vantrell "$@"
