@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=OFF
-cmake --build build -j"$(nproc)"
-exec ./build/app/vantrell "$@"
+cmake -S . -B build-app -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=OFF
+cmake --build build-app -j"$(nproc)"
+exec ./build-app/app/vantrell "$@"
