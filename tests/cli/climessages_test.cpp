@@ -1,0 +1,105 @@
+// What vantrell-cli says: usage errors, help and version, --quiet, the
+// progress line on a terminal, and refusals an unprivileged user gets.
+#include "asnobody.h"
+#include "batchfixtures.h"
+#include "clirunner.h"
+#include "tempdir.h"
+
+#include <programversion.h>
+
+#include <wx/filefn.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
+{
+    TempDir dir;
+    const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
+    const std::vector<std::vector<wxString>> cases = {
+        {"--bogus", photo},
+        {},                                                         // no PATH
+        {"--text", dir.File("t.txt"), "--pdf", dir.File("p.pdf"), photo},  // two outputs
+        {"--overwrite=maybe", photo},
+        {"--keep-date", "--text", dir.File("t.txt"), photo},        // separate files only
+        {"--separate", dir.File("no such folder"), photo},
+    };
+    for (const auto& args : cases) {
+        const CliResult result = RunCli(args);
+        SCOPED_TRACE(result.err);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_FALSE(result.err.empty());
+    }
+    EXPECT_FALSE(wxFileExists(dir.File("t.txt")));
+    EXPECT_EQ(RunCli({"--separate", dir.File("no such folder"), photo}).err,
+              "Error - folder does not exist:\n" + dir.File("no such folder/").utf8_string() + "\n");
+}
+
+TEST(CliUsage, HelpShowsAnExampleForEachOutputAndVersionTheName)
+{
+    const CliResult help = RunCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* example : {"vantrell-cli photo.jpg ", "vantrell-cli --separate out ",
+                                "vantrell-cli --text all.txt ", "vantrell-cli --pdf report.pdf "})
+        EXPECT_NE(help.out.find(example), std::string::npos) << example;
+
+    const CliResult version = RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string(kProgramNameVersion) + "\n");
+}
+
+TEST(CliMessages, QuietKeepsErrorsOnly)
+{
+    TempDir dir;
+    const wxString good = dir.Write("a.jpg", PhotoOf("A"));
+    const wxString bad = dir.Write("b.jpg", PhotoWithoutExif());
+    EXPECT_EQ(RunCli({"-q", good}).err, "");
+    const CliResult result = RunCli({"--quiet", good, bad});
+    EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
+        "EXIF PARSE ERROR - No EXIF header found in JPEG file.",
+        "Error on input file: " + bad.utf8_string()}));
+    EXPECT_EQ(result.status, 1);
+}
+
+TEST(CliMessages, ProgressLineOnlyOnATerminal)
+{
+    TempDir dir;
+    wxMkdir(dir.File("out"));
+    const std::vector<wxString> args{"--separate", dir.File("out"), dir.Write("a.jpg", PhotoOf("A")),
+                                     dir.Write("b.jpg", PhotoOf("B"))};
+    const CliResult terminal = RunCliOnTerminal(args);
+    EXPECT_NE(terminal.err.find("\rProcessing 1 of 2"), std::string::npos) << terminal.err;
+    EXPECT_NE(terminal.err.find("\rProcessing 2 of 2"), std::string::npos) << terminal.err;
+    // The line is cleared before the count, which stands alone on its line.
+    EXPECT_NE(terminal.err.find("\r\033[KExtracted EXIF from 2 out of 2 files."), std::string::npos);
+    EXPECT_EQ(terminal.status, 0);
+
+    // --quiet, and output on the terminal in the default mode, keep it off.
+    EXPECT_EQ(RunCliOnTerminal({"-q", "--separate", dir.File("out"), "--overwrite=yes", args[2]}).err, "");
+    EXPECT_EQ(RunCli({"--separate", dir.File("out"), "--overwrite=yes", args[2]}).err,
+              "Extracted EXIF from 1 out of 1 files.\n");
+}
+
+TEST(CliMessages, UnwritableOutputsAreRefusedInTheSystemsWords)
+{
+    TempDir dir;
+    ASSERT_TRUE(SetMode(dir.Path().utf8_string(), 0755));
+    ASSERT_TRUE(wxMkdir(dir.File("locked")));
+    ASSERT_TRUE(SetMode(dir.File("locked").utf8_string(), 0555));
+    const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
+    ASSERT_TRUE(SetMode(photo.utf8_string(), 0644));
+    const wxString output = dir.File("locked/all.txt");
+
+    const std::optional<std::string> err = RunUnprivileged([&] {
+        const CliResult result = RunCli({"--text", output, photo});
+        return std::to_string(result.status) + "\n" + result.err;
+    });
+    if (!err)
+        GTEST_SKIP() << "cannot run as an unprivileged user here; skipping";
+    EXPECT_EQ(*err, "1\nError - no write permission on this folder:\n" + output.utf8_string() +
+                        "\nExtracted EXIF from 0 out of 1 files.\n");
+}
+
+}  // namespace

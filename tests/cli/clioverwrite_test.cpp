@@ -1,0 +1,166 @@
+// Outputs that exist already: the four --overwrite modes, the question on
+// the terminal and its answers, for per-photo files and the single outputs.
+#include "batchfixtures.h"
+#include "clirunner.h"
+#include "tempdir.h"
+
+#include <ztfilecommon.h>
+
+#include <wx/filefn.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kOld = "old content";
+const char kAnswers[] = "[y]es, yes to [a]ll, [n]o, [k]eep all? ";
+
+/// Two photos whose per-photo outputs both exist already.
+class ExistingOutputs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(wxMkdir(m_dir.File("out")));
+        WriteFiles();
+    }
+
+    /// The photos and their old outputs, without numbered versions.
+    void WriteFiles()
+    {
+        m_inputs.clear();
+        m_outputs.clear();
+        for (const char* name : {"a.jpg", "b.jpg"}) {
+            m_inputs.push_back(m_dir.Write(name, PhotoOf(name)));
+            m_outputs.push_back(m_dir.Write(wxString("out/") + name + ".exifdata.txt", kOld));
+            const wxString numbered = m_dir.File(wxString("out/") + name + ".exifdata(1).txt");
+            if (wxFileExists(numbered))
+                wxRemoveFile(numbered);
+        }
+    }
+
+    CliResult Run(const wxString& mode, const std::string& input = "")
+    {
+        std::vector<wxString> args{"--separate", m_dir.File("out")};
+        if (!mode.empty())
+            args.push_back(mode);
+        args.insert(args.end(), m_inputs.begin(), m_inputs.end());
+        return RunCli(args, input);
+    }
+
+    std::string Output(int i) const { return ReadFileBytes(m_outputs[i]); }
+    std::string NumberedOutput(int i) const
+    {
+        return ReadFileBytes(m_dir.File("out/" + wxString(i == 0 ? "a" : "b") + ".jpg.exifdata(1).txt"));
+    }
+    std::string Question(int i) const
+    {
+        return ztFileCommon::OverwriteQuestionText(m_outputs[i], true).utf8_string() + kAnswers;
+    }
+
+    TempDir m_dir;
+    std::vector<wxString> m_inputs;
+    std::vector<wxString> m_outputs;
+};
+
+enum Written { Kept, Replaced, Numbered };
+
+struct ModeCase
+{
+    const char* mode;
+    std::string typed;          ///< standard input
+    Written first, second;      ///< what became of each existing output
+    int questions;              ///< how many times the question was asked
+};
+
+TEST_F(ExistingOutputs, ModesAndAnswers)
+{
+    const ModeCase cases[] = {
+        {"--overwrite=yes", "", Replaced, Replaced, 0},
+        {"--overwrite=keep", "", Numbered, Numbered, 0},
+        {"--overwrite=ask", "y\nn\n", Replaced, Kept, 2},
+        {"--overwrite=ask", "a\n", Replaced, Replaced, 1},    // yes to all: asked once
+        {"--overwrite=ask", " K \n", Numbered, Numbered, 1},  // keep all, either case
+        {"--overwrite=ask", "yes\nx\n", Kept, Kept, 2},       // anything but one letter is no
+        {"--overwrite=ask", "", Kept, Kept, 2},               // end of input is no
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " typed: " + c.typed);
+        WriteFiles();
+        const CliResult result = Run(c.mode, c.typed);
+        const Written outcomes[] = {c.first, c.second};
+        int extracted = 0;
+        std::string questions;
+        for (int i = 0; i < 2; ++i) {
+            const std::string fresh = SeparateFileBytes(m_inputs[i]);
+            EXPECT_EQ(Output(i), outcomes[i] == Replaced ? fresh : kOld);
+            EXPECT_EQ(NumberedOutput(i), outcomes[i] == Numbered ? fresh : "");
+            extracted += outcomes[i] != Kept;
+            if (i < c.questions)
+                questions += Question(i);
+        }
+        EXPECT_EQ(result.err, questions + "Extracted EXIF from " + std::to_string(extracted) +
+                                  " out of 2 files.\n");
+        EXPECT_EQ(result.status, extracted == 2 ? 0 : 1);
+    }
+}
+
+TEST_F(ExistingOutputs, WithoutTerminalTheDefaultSkipsAndSaysSo)
+{
+    for (const wxString& mode : {wxString(), wxString("--overwrite=no")}) {
+        WriteFiles();
+        const CliResult result = Run(mode, "y\n");  // nothing is asked, so nothing is read
+        EXPECT_EQ(Output(0), kOld);
+        EXPECT_EQ(Output(1), kOld);
+        EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
+            "Skipped existing output file:", m_outputs[0].utf8_string(),
+            "Skipped existing output file:", m_outputs[1].utf8_string(),
+            "Extracted EXIF from 0 out of 2 files."}));
+        EXPECT_EQ(result.status, 1);
+    }
+}
+
+TEST_F(ExistingOutputs, NoStillWritesOutputsThatDoNotExist)
+{
+    wxRemoveFile(m_outputs[1]);
+    const CliResult result = Run("--overwrite=no");
+    EXPECT_EQ(Output(0), kOld);
+    EXPECT_EQ(Output(1), SeparateFileBytes(m_inputs[1]));
+    EXPECT_EQ(Lines(result.err).back(), "Extracted EXIF from 1 out of 2 files.");
+}
+
+struct SingleCase
+{
+    const char* option;
+    const char* mode;
+    Written outcome;
+};
+
+TEST(ExistingSingleOutput, IsAskedAboutLikeTheSaveDialog)
+{
+    const SingleCase cases[] = {
+        {"--text", "--overwrite=yes", Replaced}, {"--text", "--overwrite=no", Kept},
+        {"--text", "--overwrite=keep", Numbered}, {"--pdf", "--overwrite=no", Kept},
+        {"--pdf", "--overwrite=keep", Numbered},
+    };
+    for (const SingleCase& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.mode);
+        TempDir dir;
+        const wxString ext = wxString(c.option) == "--text" ? ".txt" : ".pdf";
+        const wxString output = dir.Write("all" + ext, kOld);
+        const wxString input = dir.Write("a.jpg", PhotoOf("A"));
+        const CliResult result = RunCli({c.option, output, c.mode, input});
+
+        const std::string now = ReadFileBytes(output);
+        const std::string numbered = ReadFileBytes(dir.File("all(1)" + ext));
+        EXPECT_EQ(now == kOld, c.outcome != Replaced);
+        EXPECT_EQ(numbered.empty(), c.outcome != Numbered);
+        std::string expectedErr = "Extracted EXIF from " + std::string(c.outcome == Kept ? "0" : "1") +
+                                  " out of 1 files.\n";
+        if (c.outcome == Kept)
+            expectedErr = "Skipped existing output file:\n" + output.utf8_string() + "\n" + expectedErr;
+        EXPECT_EQ(result.err, expectedErr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "clirunner.h"
+
+#include <cstdio>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string ReadAll(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<size_t>(n));
+    return text;
+}
+
+std::string ReadFromStart(FILE* file)
+{
+    std::rewind(file);
+    return ReadAll(fileno(file));
+}
+
+/// In the child: enters the folder and starts the program; never returns.
+[[noreturn]] void StartProgram(const std::vector<wxString>& arguments, const wxString& folder)
+{
+    if (!folder.empty() && chdir(folder.fn_str()) != 0)
+        _exit(127);
+    std::vector<std::string> args{VANTRELL_CLI_PATH};
+    for (const wxString& arg : arguments)
+        args.push_back(arg.utf8_string());
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+int ExitStatus(pid_t child)
+{
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<wxString>& args, const std::string& input, const wxString& folder)
+{
+    FILE* in = std::tmpfile();
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fflush(in);
+    std::rewind(in);
+
+    CliResult result;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(fileno(in), STDIN_FILENO);
+        dup2(fileno(out), STDOUT_FILENO);
+        dup2(fileno(err), STDERR_FILENO);
+        StartProgram(args, folder);
+    }
+    if (child > 0) {
+        result.status = ExitStatus(child);
+        result.out = ReadFromStart(out);
+        result.err = ReadFromStart(err);
+    }
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    return result;
+}
+
+CliResult RunCliOnTerminal(const std::vector<wxString>& args)
+{
+    FILE* out = std::tmpfile();
+    CliResult result;
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child == 0) {
+        dup2(fileno(out), STDOUT_FILENO);
+        StartProgram(args, {});
+    }
+    if (child > 0) {
+        // Reading ends with an error once the program has closed the terminal.
+        result.err = ReadAll(terminal);
+        close(terminal);
+        result.status = ExitStatus(child);
+        result.out = ReadFromStart(out);
+    }
+    std::fclose(out);
+    return result;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}

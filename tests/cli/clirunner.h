@@ -1,0 +1,27 @@
+// Runs vantrell-cli as a separate process, the way a shell or script does.
+#pragma once
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+struct CliResult
+{
+    int status = -1;   ///< exit status; -1 when the process did not exit normally
+    std::string out;   ///< standard output
+    std::string err;   ///< standard error
+};
+
+/// Runs the program with standard input (holding input), output and error on
+/// files, in folder (the current one when empty).
+CliResult RunCli(const std::vector<wxString>& args, const std::string& input = {},
+                 const wxString& folder = {});
+
+/// Runs the program with standard input and standard error on a terminal
+/// (a pseudo-terminal) and standard output on a file; err is what the
+/// terminal showed.
+CliResult RunCliOnTerminal(const std::vector<wxString>& args);
+
+/// The lines of a text, without their line feeds.
+std::vector<std::string> Lines(const std::string& text);
