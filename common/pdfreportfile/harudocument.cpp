@@ -1,6 +1,9 @@
 #include "harudocument.h"
 
+#include <wx/filefn.h>
 #include <wx/log.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -160,7 +163,16 @@ bool HaruDocument::DrawText(const char* fontName, const TextStyle& style, double
 
 bool HaruDocument::SaveToFile(const wxString& fileName)
 {
-    return Check(HPDF_SaveToFile(m_doc, fileName.fn_str()), "HPDF_SaveToFile");
+    // Not HPDF_SaveToFile: it ignores the result of fclose, so the last
+    // buffered bytes could be lost on a full disk with the save reported done.
+    std::string bytes;
+    if (!SaveToMemory(bytes))
+        return false;
+    FILE* file = wxFopen(fileName, "wb");
+    if (!file)
+        return false;
+    const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return fclose(file) == 0 && written;
 }
 
 bool HaruDocument::SaveToMemory(std::string& bytes)

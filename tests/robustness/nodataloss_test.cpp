@@ -1,0 +1,305 @@
+// Nothing the user had is lost, and nothing lost is reported as written:
+// inputs are never written, an existing output is replaced only after the
+// answer, a write that fails is reported and not counted (a failing device,
+// a full file system), and a cancelled run leaves complete outputs.
+#include "smalldisk.h"
+
+#include <batchfixtures.h>
+#include <batchrun.h>
+#include <logcapture.h>
+#include <scriptedhost.h>
+#include <tempdir.h>
+
+#include <gtest/gtest.h>
+
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+const char* TypeName(int outputType)
+{
+    switch (outputType) {
+    case OUTPUT_SEPARATE_TEXT: return "Separate";
+    case OUTPUT_SINGLE_TEXT: return "SingleText";
+    default: return "Pdf";
+    }
+}
+
+std::string OutputError(const wxString& path)
+{
+    return "Error on output file: " + path.utf8_string() + "\n";
+}
+
+size_t CountOf(const std::vector<wxString>& messages, const wxString& message)
+{
+    return std::count(messages.begin(), messages.end(), message);
+}
+
+/// What must not change about an input: its bytes, its inode and its times.
+struct FileState
+{
+    std::string bytes;
+    ino_t inode;
+    timespec modified;
+
+    bool operator==(const FileState& other) const
+    {
+        return bytes == other.bytes && inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+               modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+FileState StateOf(const wxString& path)
+{
+    const struct stat info = StatOf(path);
+    return {ReadFileBytes(path), info.st_ino, info.st_mtim};
+}
+
+/// Records what an existing file held at the moment the question about it was asked.
+class WatchingHost : public ScriptedHost
+{
+public:
+    std::map<wxString, std::string> bytesWhenAsked;
+
+    int AskOverwrite(const wxString& path, bool& applyToAll) override
+    {
+        bytesWhenAsked[path] = ReadFileBytes(path);
+        return ScriptedHost::AskOverwrite(path, applyToAll);
+    }
+
+    bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override
+    {
+        const bool chosen = ScriptedHost::ChooseOutputFile(folder, wildcard, path);
+        if (chosen)
+            bytesWhenAsked[path] = ReadFileBytes(path);
+        return chosen;
+    }
+};
+
+class EveryOutputType : public testing::TestWithParam<int>
+{
+};
+
+// Inputs and outputs share one folder, earlier outputs exist and are
+// overwritten for all, the keep-date option is on; then the single output is
+// chosen as a hard link to an input. No input changes in any way.
+TEST_P(EveryOutputType, InputsAreNeverWritten)
+{
+    LogCapture log;
+    TempDir dir;
+    const wxArrayString inputs = Paths({dir.Write("a.jpg", PhotoOf("Alpha")), dir.Write("b.jpg", PhotoWithoutExif()),
+                                        dir.Write("c.jpg", PhotoOf("Gamma"))});
+    dir.Write("a.jpg.exifdata.txt", "an earlier output");
+    std::vector<FileState> before;
+    for (const wxString& input : inputs)
+        before.push_back(StateOf(input));
+    ASSERT_EQ(0, link(inputs[2].fn_str(), dir.File("linked.out").fn_str()));
+
+    BatchSettings settings;
+    settings.inputFiles = inputs;
+    settings.outputFolder = dir.Path();
+    settings.outputType = GetParam();
+    settings.keepDate = true;
+    for (const wxString& chosen : {dir.File("all.out"), dir.File("linked.out")}) {
+        ScriptedHost host;
+        host.answers = {kYesToAll};
+        host.chosenFile = chosen;
+        host.chosenFolder = dir.Path();
+        BatchRun(settings, host).Execute();
+    }
+
+    for (size_t i = 0; i < inputs.size(); ++i)
+        EXPECT_TRUE(before[i] == StateOf(inputs[i])) << inputs[i];
+}
+
+// The existing file is intact while the question is asked; after it only a
+// "yes" replaces it.
+TEST_P(EveryOutputType, ExistingOutputIsReplacedOnlyAfterTheAnswer)
+{
+    LogCapture log;
+    TempDir in, out;
+    const wxArrayString inputs =
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")), in.Write("c.jpg", PhotoOf("Gamma"))});
+    std::map<wxString, std::string> old;
+    for (const wxString name : {"a.jpg.exifdata.txt", "b.jpg.exifdata.txt", "c.jpg.exifdata.txt", "all.out"})
+        old[out.File(name)] = "old " + name.utf8_string();
+    for (const auto& [path, bytes] : old)
+        WriteFileBytes(path, bytes);
+    const FileState keptBefore = StateOf(out.File("b.jpg.exifdata.txt"));
+
+    BatchSettings settings;
+    settings.inputFiles = inputs;
+    settings.outputFolder = out.Path();
+    settings.outputType = GetParam();
+    WatchingHost host;
+    host.answers = {kYes, kNo, kKeepAll};
+    host.chosenFile = out.File("all.out");
+    host.chosenFolder = out.Path();
+
+    BatchRun(settings, host).Execute();
+
+    ASSERT_FALSE(host.bytesWhenAsked.empty());
+    for (const auto& [path, bytes] : host.bytesWhenAsked)
+        EXPECT_EQ(old[path], bytes) << path;
+    if (GetParam() == OUTPUT_SEPARATE_TEXT) {
+        EXPECT_EQ(SeparateFileBytes(inputs[0]), ReadFileBytes(out.File("a.jpg.exifdata.txt")));
+        EXPECT_TRUE(keptBefore == StateOf(out.File("b.jpg.exifdata.txt")));
+        EXPECT_EQ(old[out.File("c.jpg.exifdata.txt")], ReadFileBytes(out.File("c.jpg.exifdata.txt")));
+        EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(out.File("c.jpg.exifdata(1).txt")));
+    }
+}
+
+// A single output that reaches a full file system is cut short: it is
+// reported once and no image counts. Per-image files that do not fit are
+// reported each; the ones that fit are complete and counted.
+TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
+{
+    LogCapture log;
+    TempDir in, out;
+    SmallDisk disk(out.Path(), 16);
+    if (!disk.IsOk())
+        GTEST_SKIP() << "no small file system to fill on this machine (" << disk.Error() << ")";
+    BatchSettings settings;
+    for (int i = 0; i < 24; ++i)
+        settings.inputFiles.push_back(in.Write(wxString::Format("%02d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+    settings.outputFolder = out.Path();
+    settings.outputType = GetParam();
+    ScriptedHost host;
+    host.chosenFile = out.File("all.out");
+    host.chosenFolder = out.Path();
+
+    const BatchResult result = BatchRun(settings, host).Execute();
+
+    const std::vector<wxString> errors = log.Errors();
+    if (GetParam() != OUTPUT_SEPARATE_TEXT) {
+        EXPECT_EQ(0, result.extracted);
+        EXPECT_EQ(1u, CountOf(errors, OutputError(out.File("all.out"))));
+        EXPECT_EQ("Extracted EXIF from 0 out of 24 files.\n", log.Records().back().message);
+        return;
+    }
+    int complete = 0;
+    for (const wxString& input : settings.inputFiles) {
+        const wxString output = out.File(wxFileName(input).GetFullName() + ".exifdata.txt");
+        if (ReadFileBytes(output) == SeparateFileBytes(input))
+            ++complete;
+        else
+            EXPECT_EQ(1u, CountOf(errors, OutputError(output))) << output;
+    }
+    EXPECT_EQ(complete, result.extracted);
+    EXPECT_GT(complete, 0);
+    EXPECT_LT(complete, 24);
+}
+
+class SingleOutput : public testing::TestWithParam<int>
+{
+};
+
+// Whatever part of the single output the full file system refuses, even
+// only the data still buffered when the file is closed, the run reports it
+// and counts nothing: every disk size below what the output needs.
+TEST_P(SingleOutput, EveryDiskTooSmallIsReported)
+{
+    TempDir in, roomy;
+    BatchSettings settings;
+    for (int i = 0; i < 8; ++i)
+        settings.inputFiles.push_back(in.Write(wxString::Format("%d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+    settings.outputType = GetParam();
+    auto runInto = [&](const wxString& folder) {
+        ScriptedHost host;
+        host.chosenFile = folder + "/all.out";
+        host.chosenFolder = folder;
+        return BatchRun(settings, host).Execute();
+    };
+    {
+        wxLogNull quiet;
+        ASSERT_EQ(8, runInto(roomy.Path()).extracted);
+    }
+    const size_t needed = ReadFileBytes(roomy.File("all.out")).size();
+
+    for (unsigned kib = 4; kib * 1024 < needed; kib += 4) {
+        LogCapture log;
+        TempDir out;
+        SmallDisk disk(out.Path(), kib);
+        if (!disk.IsOk())
+            GTEST_SKIP() << "no small file system to fill on this machine (" << disk.Error() << ")";
+        const BatchResult result = runInto(out.Path());
+        EXPECT_EQ(0, result.extracted) << kib << " KiB for " << needed << " bytes";
+        EXPECT_EQ(1u, CountOf(log.Errors(), OutputError(out.File("all.out")))) << kib << " KiB";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput, testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
+
+// Cancelled during the third image: every output written so far is whole.
+// A PDF report is a valid document with those three summaries and the page
+// begun after the third.
+TEST_P(EveryOutputType, CancelLeavesCompleteOutputs)
+{
+    LogCapture log;
+    TempDir in, out;
+    BatchSettings settings;
+    for (int i = 0; i < 6; ++i)
+        settings.inputFiles.push_back(in.Write(wxString::Format("%d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+    settings.outputFolder = out.Path();
+    settings.outputType = GetParam();
+    ScriptedHost host;
+    host.chosenFile = out.File("all.out");
+    host.chosenFolder = out.Path();
+    host.cancelAt = 2;
+
+    const BatchResult result = BatchRun(settings, host).Execute();
+
+    EXPECT_EQ(3, result.extracted);
+    const wxArrayString done(settings.inputFiles.begin(), settings.inputFiles.begin() + 3);
+    if (GetParam() == OUTPUT_SEPARATE_TEXT) {
+        EXPECT_EQ(3u, FileNamesIn(out.Path()).size());
+        for (const wxString& input : done)
+            EXPECT_EQ(SeparateFileBytes(input), ReadFileBytes(out.File(wxFileName(input).GetFullName() + ".exifdata.txt")));
+    } else if (GetParam() == OUTPUT_SINGLE_TEXT) {
+        EXPECT_EQ(SingleFileBytes(done) + "\f\r\n", ReadFileBytes(out.File("all.out")));
+    } else {
+        const std::string path = out.File("all.out").utf8_string();
+        EXPECT_EQ("", CommandOutput("qpdf --check '" + path + "' >/dev/null 2>&1 || echo broken"));
+        EXPECT_EQ("4", PdfInfoValue(CommandOutput("pdfinfo '" + path + "'"), "Pages"));
+        const std::string text = WithoutWhiteSpace(CommandOutput("pdftotext '" + path + "' -"));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NE(std::string::npos, text.find("Make" + std::to_string(i))) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
+                         testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
+
+// A per-image output that exists as a link to a device that refuses every
+// write: the answer is yes, the write fails, it is reported and not counted,
+// and the next image is written.
+TEST(FailingDevice, PerImageWriteIsReportedAndNotCounted)
+{
+    LogCapture log;
+    TempDir in, out;
+    const wxArrayString inputs = Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta"))});
+    const wxString full = out.File("a.jpg.exifdata.txt");
+    ASSERT_EQ(0, symlink("/dev/full", full.fn_str()));
+    BatchSettings settings;
+    settings.inputFiles = inputs;
+    settings.outputFolder = out.Path();
+    ScriptedHost host;
+    host.answers = {kYes};
+
+    const BatchResult result = BatchRun(settings, host).Execute();
+
+    EXPECT_EQ(1, result.extracted);
+    const std::vector<wxString> errors = log.Errors();
+    EXPECT_EQ(1u, CountOf(errors, "Error saving to EXIF text file:\n" + full));
+    EXPECT_EQ(1u, CountOf(errors, OutputError(full)));
+    EXPECT_EQ(SeparateFileBytes(inputs[1]), ReadFileBytes(out.File("b.jpg.exifdata.txt")));
+    EXPECT_EQ("Extracted EXIF from 1 out of 2 files.\n", log.Records().back().message);
+}
+
+}  // namespace
