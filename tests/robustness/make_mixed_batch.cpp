@@ -1,0 +1,20 @@
+// Writes the load test's mixed batch into a folder, for the peak-memory
+// benchmark (bench/peak_memory.sh): make_mixed_batch FOLDER COUNT [SAMPLES]
+#include "mixedbatch.h"
+
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer(argc, argv);
+    if (!initializer.IsOk() || argc < 3 || argc > 4) {
+        std::fprintf(stderr, "usage: %s FOLDER COUNT [SAMPLES]\n", argv[0]);
+        return 2;
+    }
+    const wxArrayString inputs = WriteMixedBatch(argv[1], std::atoi(argv[2]), argc == 4 ? argv[3] : "");
+    std::printf("%zu inputs\n", inputs.size());
+    return 0;
+}
