@@ -174,103 +174,103 @@ struct HostileCase
     std::string expected;
 };
 
-// Built on first use: the rows call the builder, which must not run during
-// static initialisation.
+// Built on first use, once the program runs: some expectations are read off
+// the files the builder makes.
 const std::vector<HostileCase>& Cases()
 {
     static const std::vector<HostileCase> cases = {
-    // Directory entry counts (16-bit: 0, 1 and the largest).
-    {"IFD0 count 0: nothing decoded", [] { return WithIfd0Count(0); }, EXIF_OK, Make, ""},
-    {"IFD0 count 1: the make only", [] { return WithIfd0Count(1); }, EXIF_OK, Orientation, "0"},
-    {"IFD0 count 0xFFFF", [] { return WithIfd0Count(0xFFFF); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"Exif IFD count 0", [] { return WithExifCount(0); }, EXIF_OK, ExposureTime, std::to_string(0.0)},
-    {"Exif IFD count 1", [] { return WithExifCount(1); }, EXIF_OK, ExposureTime, std::to_string(1.0 / 250)},
-    {"Exif IFD count 0xFFFF: IFD0 values stay", [] { return WithExifCount(0xFFFF); }, EXIF_ERR_CORRUPT, Make,
-     "Witness"},
-    {"GPS IFD count 0xFFFF: IFD0 values stay", [] { return WithGpsCount(0xFFFF); }, EXIF_ERR_CORRUPT, Make,
-     "Witness"},
+        // Directory entry counts (16-bit: 0, 1 and the largest).
+        {"IFD0 count 0: nothing decoded", [] { return WithIfd0Count(0); }, EXIF_OK, Make, ""},
+        {"IFD0 count 1: the make only", [] { return WithIfd0Count(1); }, EXIF_OK, Orientation, "0"},
+        {"IFD0 count 0xFFFF", [] { return WithIfd0Count(0xFFFF); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"Exif IFD count 0", [] { return WithExifCount(0); }, EXIF_OK, ExposureTime, std::to_string(0.0)},
+        {"Exif IFD count 1", [] { return WithExifCount(1); }, EXIF_OK, ExposureTime, std::to_string(1.0 / 250)},
+        {"Exif IFD count 0xFFFF: IFD0 values stay", [] { return WithExifCount(0xFFFF); }, EXIF_ERR_CORRUPT, Make,
+         "Witness"},
+        {"GPS IFD count 0xFFFF: IFD0 values stay", [] { return WithGpsCount(0xFFFF); }, EXIF_ERR_CORRUPT, Make,
+         "Witness"},
 
-    // Directory offsets. At 0 and 1 the TIFF header is read as a count ("II"
-    // = 0x4949 entries); 2^31 and 2^32 - 1 lie beyond any block, and 2^32 - 1
-    // + 6 wrapped to 32 bits would be block position 5.
-    {"IFD0 offset 0", [] { return WithIfd0Offset(0); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"IFD0 offset 1", [] { return WithIfd0Offset(1); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"IFD0 offset 2^31", [] { return WithIfd0Offset(k2Pow31); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"IFD0 offset 2^32 - 1", [] { return WithIfd0Offset(kMax32); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"Exif IFD pointer 0", [] { return WithExifPointer(0); }, EXIF_ERR_CORRUPT, Make, "Witness"},
-    {"Exif IFD pointer 1", [] { return WithExifPointer(1); }, EXIF_ERR_CORRUPT, Make, "Witness"},
-    {"Exif IFD pointer 2^31: absent", [] { return WithExifPointer(k2Pow31); }, EXIF_OK, GpsDate, "2024:01:02"},
-    {"Exif IFD pointer 2^32 - 1: absent", [] { return WithExifPointer(kMax32); }, EXIF_OK, GpsDate,
-     "2024:01:02"},
-    {"GPS IFD pointer 0", [] { return WithGpsPointer(0); }, EXIF_ERR_CORRUPT, ExposureTime,
-     std::to_string(1.0 / 250)},
-    {"GPS IFD pointer 1", [] { return WithGpsPointer(1); }, EXIF_ERR_CORRUPT, Make, "Witness"},
-    {"GPS IFD pointer 2^31: absent", [] { return WithGpsPointer(k2Pow31); }, EXIF_OK, GpsDate, ""},
-    {"GPS IFD pointer 2^32 - 1: absent", [] { return WithGpsPointer(kMax32); }, EXIF_OK, GpsDate, ""},
+        // Directory offsets. At 0 and 1 the TIFF header is read as a count ("II"
+        // = 0x4949 entries); 2^31 and 2^32 - 1 lie beyond any block, and 2^32 - 1
+        // + 6 wrapped to 32 bits would be block position 5.
+        {"IFD0 offset 0", [] { return WithIfd0Offset(0); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"IFD0 offset 1", [] { return WithIfd0Offset(1); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"IFD0 offset 2^31", [] { return WithIfd0Offset(k2Pow31); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"IFD0 offset 2^32 - 1", [] { return WithIfd0Offset(kMax32); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"Exif IFD pointer 0", [] { return WithExifPointer(0); }, EXIF_ERR_CORRUPT, Make, "Witness"},
+        {"Exif IFD pointer 1", [] { return WithExifPointer(1); }, EXIF_ERR_CORRUPT, Make, "Witness"},
+        {"Exif IFD pointer 2^31: absent", [] { return WithExifPointer(k2Pow31); }, EXIF_OK, GpsDate, "2024:01:02"},
+        {"Exif IFD pointer 2^32 - 1: absent", [] { return WithExifPointer(kMax32); }, EXIF_OK, GpsDate,
+         "2024:01:02"},
+        {"GPS IFD pointer 0", [] { return WithGpsPointer(0); }, EXIF_ERR_CORRUPT, ExposureTime,
+         std::to_string(1.0 / 250)},
+        {"GPS IFD pointer 1", [] { return WithGpsPointer(1); }, EXIF_ERR_CORRUPT, Make, "Witness"},
+        {"GPS IFD pointer 2^31: absent", [] { return WithGpsPointer(k2Pow31); }, EXIF_OK, GpsDate, ""},
+        {"GPS IFD pointer 2^32 - 1: absent", [] { return WithGpsPointer(kMax32); }, EXIF_OK, GpsDate, ""},
 
-    // Value offsets and counts of an entry. At offset 0 the eight bytes are
-    // the TIFF header "II", 42, offset 8; at 1 they run on into IFD0's count.
-    {"make data at offset 0", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(0)); }, EXIF_OK,
-     Make, std::string("II\x2A\x00\x08\x00\x00", 7)},
-    {"make data at offset 1", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(1)); }, EXIF_OK,
-     Make, std::string("I\x2A\x00\x08\x00\x00\x00\x01", 8)},
-    {"make data at offset 2^31", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(k2Pow31)); },
-     EXIF_OK, Make, ""},
-    {"make data at offset 2^32 - 1",
-     [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(kMax32)); }, EXIF_OK, Make, ""},
-    {"make count 0", [] { return WithMakeEntry(Bytes(0x010F, TIFF_ASCII, "ab").WithCount(0)); }, EXIF_OK, Make,
-     ""},
-    {"make count 1", [] { return WithMakeEntry(Bytes(0x010F, TIFF_ASCII, "ab").WithCount(1)); }, EXIF_OK, Make,
-     "a"},
-    {"make count 2^31", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithCount(k2Pow31)); }, EXIF_OK, Make,
-     ""},
-    {"make count 2^32 - 1", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithCount(kMax32)); }, EXIF_OK,
-     Make, ""},
-    {"SHORT count 2: the first value", [] { return WithOrientationEntry(Short(0x0112, {6, 1})); }, EXIF_OK,
-     Orientation, "6"},
-    // 2^31 SHORTs are 2^32 bytes, which is 0 in 32 bits: the value field would be read.
-    {"SHORT count 2^31", [] { return WithOrientationEntry(Short(0x0112, {6}).WithCount(k2Pow31)); }, EXIF_OK,
-     Orientation, "0"},
-    {"SHORT count 2^32 - 1", [] { return WithOrientationEntry(Short(0x0112, {6}).WithCount(kMax32)); }, EXIF_OK,
-     Orientation, "0"},
+        // Value offsets and counts of an entry. At offset 0 the eight bytes are
+        // the TIFF header "II", 42, offset 8; at 1 they run on into IFD0's count.
+        {"make data at offset 0", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(0)); }, EXIF_OK,
+         Make, std::string("II\x2A\x00\x08\x00\x00", 7)},
+        {"make data at offset 1", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(1)); }, EXIF_OK,
+         Make, std::string("I\x2A\x00\x08\x00\x00\x00\x01", 8)},
+        {"make data at offset 2^31", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(k2Pow31)); },
+         EXIF_OK, Make, ""},
+        {"make data at offset 2^32 - 1",
+         [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithValueField(kMax32)); }, EXIF_OK, Make, ""},
+        {"make count 0", [] { return WithMakeEntry(Bytes(0x010F, TIFF_ASCII, "ab").WithCount(0)); }, EXIF_OK, Make,
+         ""},
+        {"make count 1", [] { return WithMakeEntry(Bytes(0x010F, TIFF_ASCII, "ab").WithCount(1)); }, EXIF_OK, Make,
+         "a"},
+        {"make count 2^31", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithCount(k2Pow31)); }, EXIF_OK, Make,
+         ""},
+        {"make count 2^32 - 1", [] { return WithMakeEntry(Ascii(0x010F, "Witness").WithCount(kMax32)); }, EXIF_OK,
+         Make, ""},
+        {"SHORT count 2: the first value", [] { return WithOrientationEntry(Short(0x0112, {6, 1})); }, EXIF_OK,
+         Orientation, "6"},
+        // 2^31 SHORTs are 2^32 bytes, which is 0 in 32 bits: the value field would be read.
+        {"SHORT count 2^31", [] { return WithOrientationEntry(Short(0x0112, {6}).WithCount(k2Pow31)); }, EXIF_OK,
+         Orientation, "0"},
+        {"SHORT count 2^32 - 1", [] { return WithOrientationEntry(Short(0x0112, {6}).WithCount(kMax32)); }, EXIF_OK,
+         Orientation, "0"},
 
-    // Data and directories that end exactly at the block end, or one byte past it.
-    {"IFD0 ending exactly at the block end", [] { return DirectoryAtBlockEnd(0); }, EXIF_OK, Make, "abc"},
-    {"IFD0 ending one byte past the block", [] { return DirectoryAtBlockEnd(1); }, EXIF_ERR_CORRUPT, Make,
-     ""},
-    {"Exif IFD text ending exactly at the block end", [] { return EntryAtTail(false, 0xA434, 9, 0).file; },
-     EXIF_OK, LensModel, EntryAtTail(false, 0xA434, 9, 0).text},
-    {"Exif IFD text ending one byte past the block", [] { return EntryAtTail(false, 0xA434, 9, 1).file; },
-     EXIF_OK, LensModel, ""},
-    {"GPS date ending exactly at the block end", [] { return EntryAtTail(true, 0x001D, 11, 0).file; }, EXIF_OK,
-     GpsDate, EntryAtTail(true, 0x001D, 11, 0).text},
-    {"GPS date ending one byte past the block", [] { return EntryAtTail(true, 0x001D, 11, 1).file; }, EXIF_OK,
-     GpsDate, ""},
+        // Data and directories that end exactly at the block end, or one byte past it.
+        {"IFD0 ending exactly at the block end", [] { return DirectoryAtBlockEnd(0); }, EXIF_OK, Make, "abc"},
+        {"IFD0 ending one byte past the block", [] { return DirectoryAtBlockEnd(1); }, EXIF_ERR_CORRUPT, Make,
+         ""},
+        {"Exif IFD text ending exactly at the block end", [] { return EntryAtTail(false, 0xA434, 9, 0).file; },
+         EXIF_OK, LensModel, EntryAtTail(false, 0xA434, 9, 0).text},
+        {"Exif IFD text ending one byte past the block", [] { return EntryAtTail(false, 0xA434, 9, 1).file; },
+         EXIF_OK, LensModel, ""},
+        {"GPS date ending exactly at the block end", [] { return EntryAtTail(true, 0x001D, 11, 0).file; }, EXIF_OK,
+         GpsDate, EntryAtTail(true, 0x001D, 11, 0).text},
+        {"GPS date ending one byte past the block", [] { return EntryAtTail(true, 0x001D, 11, 1).file; }, EXIF_OK,
+         GpsDate, ""},
 
-    // Directories that point at themselves or at their parent: pointers
-    // are followed from IFD0 only, once each.
-    {"Exif IFD pointer naming IFD0", [] { return WithExifPointer(8); }, EXIF_OK, ExposureTime,
-     std::to_string(0.0)},
-    {"GPS IFD pointer naming IFD0", [] { return WithGpsPointer(8); }, EXIF_OK, GpsDate, ""},
-    {"Exif and GPS IFDs pointing at themselves and back", NestedPointersBack, EXIF_OK, GpsDate, "2024:01:02"},
-    {"IFD0's next directory is IFD0", Ifd0NextPointingAtItself, EXIF_OK, Make, "Witness"},
+        // Directories that point at themselves or at their parent: pointers
+        // are followed from IFD0 only, once each.
+        {"Exif IFD pointer naming IFD0", [] { return WithExifPointer(8); }, EXIF_OK, ExposureTime,
+         std::to_string(0.0)},
+        {"GPS IFD pointer naming IFD0", [] { return WithGpsPointer(8); }, EXIF_OK, GpsDate, ""},
+        {"Exif and GPS IFDs pointing at themselves and back", NestedPointersBack, EXIF_OK, GpsDate, "2024:01:02"},
+        {"IFD0's next directory is IFD0", Ifd0NextPointingAtItself, EXIF_OK, Make, "Witness"},
 
-    // APP1 lengths; the block runs to the end of the image, not of the segment.
-    {"APP1 length 0", [] { return WithApp1Length(0); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"APP1 length 1", [] { return WithApp1Length(1); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"APP1 length 15", [] { return WithApp1Length(15); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"APP1 length 16", [] { return WithApp1Length(16); }, EXIF_OK, Make, "Witness"},
-    {"APP1 length 65535 beyond the end", [] { return WithApp1Length(65535); }, EXIF_ERR_CORRUPT, Make, ""},
-    {"APP1 length 65535 within the file", [] { return WithApp1Length(65535, 70000); }, EXIF_OK, Make, "Witness"},
+        // APP1 lengths; the block runs to the end of the image, not of the segment.
+        {"APP1 length 0", [] { return WithApp1Length(0); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"APP1 length 1", [] { return WithApp1Length(1); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"APP1 length 15", [] { return WithApp1Length(15); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"APP1 length 16", [] { return WithApp1Length(16); }, EXIF_OK, Make, "Witness"},
+        {"APP1 length 65535 beyond the end", [] { return WithApp1Length(65535); }, EXIF_ERR_CORRUPT, Make, ""},
+        {"APP1 length 65535 within the file", [] { return WithApp1Length(65535, 70000); }, EXIF_OK, Make, "Witness"},
 
-    // Files that are no JPEG, or barely one.
-    {"0-byte file", [] { return std::string(); }, EXIF_ERR_NO_JPEG, Make, ""},
-    {"all 0xFF", [] { return std::string(4096, '\xFF'); }, EXIF_ERR_NO_JPEG, Make, ""},
-    {"start marker, then all 0xFF", [] { return Soi() + std::string(4096, '\xFF'); }, EXIF_ERR_NO_JPEG, Make, ""},
-    {"start and end marker only", [] { return Soi() + Eoi(); }, EXIF_ERR_NO_EXIF, Make, ""},
-    // The length field is the end marker itself: 0xFFD9 bytes in a 6-byte file.
-    {"APP1 marker squeezed between start and end", [] { return Soi() + "\xFF\xE1" + Eoi(); }, EXIF_ERR_CORRUPT,
-     Make, ""},
+        // Files that are no JPEG, or barely one.
+        {"0-byte file", [] { return std::string(); }, EXIF_ERR_NO_JPEG, Make, ""},
+        {"all 0xFF", [] { return std::string(4096, '\xFF'); }, EXIF_ERR_NO_JPEG, Make, ""},
+        {"start marker, then all 0xFF", [] { return Soi() + std::string(4096, '\xFF'); }, EXIF_ERR_NO_JPEG, Make, ""},
+        {"start and end marker only", [] { return Soi() + Eoi(); }, EXIF_ERR_NO_EXIF, Make, ""},
+        // The length field is the end marker itself: 0xFFD9 bytes in a 6-byte file.
+        {"APP1 marker squeezed between start and end", [] { return Soi() + "\xFF\xE1" + Eoi(); }, EXIF_ERR_CORRUPT,
+         Make, ""},
     };
     return cases;
 }
