@@ -39,6 +39,15 @@ size_t CountOf(const std::vector<wxString>& messages, const wxString& message)
     return std::count(messages.begin(), messages.end(), message);
 }
 
+/// Photos 00.jpg, 01.jpg, ... whose makes are "Make 0", "Make 1", ...
+wxArrayString NumberedPhotos(const TempDir& dir, int count)
+{
+    wxArrayString photos;
+    for (int i = 0; i < count; ++i)
+        photos.push_back(dir.Write(wxString::Format("%02d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+    return photos;
+}
+
 /// What must not change about an input: its bytes, its inode and its times.
 struct FileState
 {
@@ -164,8 +173,7 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
     if (!disk.IsOk())
         GTEST_SKIP() << "no small file system to fill on this machine (" << disk.Error() << ")";
     BatchSettings settings;
-    for (int i = 0; i < 24; ++i)
-        settings.inputFiles.push_back(in.Write(wxString::Format("%02d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+    settings.inputFiles = NumberedPhotos(in, 24);
     settings.outputFolder = out.Path();
     settings.outputType = GetParam();
     ScriptedHost host;
@@ -205,8 +213,7 @@ TEST_P(SingleOutput, EveryDiskTooSmallIsReported)
 {
     TempDir in, roomy;
     BatchSettings settings;
-    for (int i = 0; i < 8; ++i)
-        settings.inputFiles.push_back(in.Write(wxString::Format("%d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+    settings.inputFiles = NumberedPhotos(in, 8);
     settings.outputType = GetParam();
     auto runInto = [&](const wxString& folder) {
         ScriptedHost host;
@@ -235,46 +242,35 @@ TEST_P(SingleOutput, EveryDiskTooSmallIsReported)
 INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput, testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
                          [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
 
-// Cancelled during the third image: every output written so far is whole.
-// A PDF report is a valid document with those three summaries and the page
-// begun after the third.
-TEST_P(EveryOutputType, CancelLeavesCompleteOutputs)
+INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
+                         testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
+
+// Cancelled during the third image: the report is a valid document with the
+// three summaries done and the page begun after the third. (The text
+// outputs after a cancel are checked with the batch run's own tests.)
+TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
 {
     LogCapture log;
     TempDir in, out;
     BatchSettings settings;
-    for (int i = 0; i < 6; ++i)
-        settings.inputFiles.push_back(in.Write(wxString::Format("%d.jpg", i), PhotoOf("Make " + std::to_string(i))));
-    settings.outputFolder = out.Path();
-    settings.outputType = GetParam();
+    settings.inputFiles = NumberedPhotos(in, 6);
+    settings.outputType = OUTPUT_SINGLE_PDF;
     ScriptedHost host;
-    host.chosenFile = out.File("all.out");
+    host.chosenFile = out.File("all.pdf");
     host.chosenFolder = out.Path();
     host.cancelAt = 2;
 
     const BatchResult result = BatchRun(settings, host).Execute();
 
     EXPECT_EQ(3, result.extracted);
-    const wxArrayString done(settings.inputFiles.begin(), settings.inputFiles.begin() + 3);
-    if (GetParam() == OUTPUT_SEPARATE_TEXT) {
-        EXPECT_EQ(3u, FileNamesIn(out.Path()).size());
-        for (const wxString& input : done)
-            EXPECT_EQ(SeparateFileBytes(input), ReadFileBytes(out.File(wxFileName(input).GetFullName() + ".exifdata.txt")));
-    } else if (GetParam() == OUTPUT_SINGLE_TEXT) {
-        EXPECT_EQ(SingleFileBytes(done) + "\f\r\n", ReadFileBytes(out.File("all.out")));
-    } else {
-        const std::string path = out.File("all.out").utf8_string();
-        EXPECT_EQ("", CommandOutput("qpdf --check '" + path + "' >/dev/null 2>&1 || echo broken"));
-        EXPECT_EQ("4", PdfInfoValue(CommandOutput("pdfinfo '" + path + "'"), "Pages"));
-        const std::string text = WithoutWhiteSpace(CommandOutput("pdftotext '" + path + "' -"));
-        for (int i = 0; i < 3; ++i)
-            EXPECT_NE(std::string::npos, text.find("Make" + std::to_string(i))) << i;
-    }
+    const std::string path = out.File("all.pdf").utf8_string();
+    EXPECT_EQ("", CommandOutput("qpdf --check '" + path + "' >/dev/null 2>&1 || echo broken"));
+    EXPECT_EQ("4", PdfInfoValue(CommandOutput("pdfinfo '" + path + "'"), "Pages"));
+    const std::string text = WithoutWhiteSpace(CommandOutput("pdftotext '" + path + "' -"));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(i < 3, text.find("Make" + std::to_string(i)) != std::string::npos) << i;
 }
-
-INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
-                         testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
-                         [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
 
 // A per-image output that exists as a link to a device that refuses every
 // write: the answer is yes, the write fails, it is reported and not counted,
