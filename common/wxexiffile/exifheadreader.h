@@ -4,7 +4,7 @@
 // touches, so this reads a small fraction of each file.
 #pragma once
 
-#include <wx/stream.h>
+#include <wx/ffile.h>
 
 #include <cstdint>
 #include <optional>
@@ -21,4 +21,6 @@ struct JpegFileHead
 /// end. Nothing when a read fails or the head and tail are not enough to
 /// parse from (no Exif segment found by the marker walk near the start, no
 /// end-of-image marker near the end): the caller then reads the whole file.
-std::optional<JpegFileHead> ReadJpegHead(wxInputStream& stream, uint32_t size);
+/// Reads straight from the file: wxInputStream would clear each buffer before
+/// filling it.
+std::optional<JpegFileHead> ReadJpegHead(wxFFile& file, uint32_t size);

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 #include <wx/wfstream.h>
 
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <new>
@@ -38,31 +39,30 @@ struct StreamRead
     wxFileOffset size = 0;
 };
 
-/// Reads the whole stream from its start into `image`.
-StreamRead ReadWholeStream(wxInputStream& stream, FileImage& image)
+/// Reads the whole file of the stream from its start into `image`; straight
+/// from the file, as wxInputStream would first clear the whole buffer.
+StreamRead ReadWholeStream(wxFFile& file, FileImage& image)
 {
     wxLogNull quiet;  // the toolkit's own seek and read errors: ours follows
     StreamRead result;
-    result.size = stream.SeekI(0, wxFromEnd);
-    stream.SeekI(0, wxFromStart);
-    if (result.size < 0 || static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max())
+    result.size = file.Length();
+    if (result.size < 0 || static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max() ||
+        !file.Seek(0))
         return result;
     image.size = static_cast<uint32_t>(result.size);
     image.bytes.reset(new (std::nothrow) unsigned char[image.size]);
     if (!image.bytes)
         return result;
-    // ReadAll reports reading nothing as a failure: an empty file is complete.
-    const bool read = image.size == 0 || stream.ReadAll(image.bytes.get(), image.size);
-    result.bytesRead = image.size == 0 ? 0 : stream.LastRead();
-    result.complete = read && result.bytesRead >= image.size;
+    result.bytesRead = image.size == 0 ? 0 : file.Read(image.bytes.get(), image.size);
+    result.complete = result.bytesRead >= image.size;
     return result;
 }
 
 /// Reads the whole stream; a failed or short read, a size beyond 32 bits and
 /// a failed allocation are all reported as a read error.
-bool ReadFileImage(wxInputStream& stream, FileImage& image)
+bool ReadFileImage(wxFFile& file, FileImage& image)
 {
-    const StreamRead result = ReadWholeStream(stream, image);
+    const StreamRead result = ReadWholeStream(file, image);
     if (!result.complete)
         LogErrorFrom("wxEXIFFile::LoadFromFile",
                      wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
@@ -73,16 +73,16 @@ bool ReadFileImage(wxInputStream& stream, FileImage& image)
 
 /// The parse result from the head and tail of the file alone; nothing when
 /// the parse needs more of the file, so that it must be read whole.
-std::optional<int> ParseFromHead(wxInputStream& stream, wxEXIFFile& exif)
+std::optional<int> ParseFromHead(wxFFile& file, wxEXIFFile& exif)
 {
     wxFileOffset size;
     {
         wxLogNull quiet;  // the whole-file read reports what goes wrong
-        size = stream.GetLength();
+        size = file.Length();
     }
     if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max())
         return std::nullopt;
-    const std::optional<JpegFileHead> head = ReadJpegHead(stream, static_cast<uint32_t>(size));
+    const std::optional<JpegFileHead> head = ReadJpegHead(file, static_cast<uint32_t>(size));
     if (!head)
         return std::nullopt;
     const unsigned char* bytes = head->bytes.data();
@@ -137,6 +137,9 @@ bool wxEXIFFile::Load(wxFileName fileName)
         wxLogNull quiet;  // the failure is reported below, in the program's words
         file.Open(path, "rb");
     }
+    // Unbuffered: each read asks the system for exactly the bytes the loader needs.
+    if (file.IsOpened())
+        std::setvbuf(file.fp(), nullptr, _IONBF, 0);
     wxFFileInputStream stream(file);
     if (!stream.IsOk()) {
         ztFileCommon::OpenFailedMessage(path);
@@ -155,11 +158,11 @@ bool wxEXIFFile::LoadFromFile(wxFFileInputStream& stream)
         return false;
     // Reading only what the parse needs gives exactly the whole file's
     // result, values and messages; the whole file is read where it does not.
-    std::optional<int> code = ParseFromHead(stream, *this);
+    std::optional<int> code = ParseFromHead(*stream.GetFile(), *this);
     if (!code) {
         Clear();
         FileImage image;
-        if (!ReadFileImage(stream, image))
+        if (!ReadFileImage(*stream.GetFile(), image))
             return false;
         code = ParseJpeg(image.bytes.get(), image.size);
     }

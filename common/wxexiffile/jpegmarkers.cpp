@@ -3,6 +3,7 @@
 #include "exifblock.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,9 +22,17 @@ bool IsStandalone(unsigned char marker)
 
 uint32_t FindImageEnd(const unsigned char* data, uint32_t size)
 {
-    for (uint32_t end = size; end > 2; --end)
-        if (data[end - 2] == kMarkerPrefix && data[end - 1] == kEndOfImage)
-            return end;
+    // Some files carry megabytes after their image: memrchr skips them far
+    // faster than a byte-by-byte loop. The marker's D9 lies at 2 or later.
+    for (uint32_t limit = size; limit > 2;) {
+        const void* found = memrchr(data + 2, kEndOfImage, limit - 2);
+        if (!found)
+            return 0;
+        const auto pos = static_cast<uint32_t>(static_cast<const unsigned char*>(found) - data);
+        if (data[pos - 1] == kMarkerPrefix)
+            return pos + 1;
+        limit = pos;
+    }
     return 0;
 }
 
