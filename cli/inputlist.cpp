@@ -42,15 +42,35 @@ wxString AbsolutePath(const wxString& path)
     wxString trimmed = path;
     while (trimmed.length() > 1 && trimmed.EndsWith("/"))
         trimmed.RemoveLast();
-    return wxFileName(ztFileCommon::GetNormalizedFolder(trimmed),
-                      ztFileCommon::GetNormalizedFullName(trimmed)).GetFullPath();
+    // One normalization of the folder; a last part "." or ".." names a folder.
+    const wxString name = wxFileName(trimmed).GetFullName();
+    if (name.empty() || name == "." || name == "..")
+        return ztFileCommon::GetNormalizedFolder(trimmed + "/");
+    return wxFileName(ztFileCommon::GetNormalizedFolder(trimmed), name).GetFullPath();
 }
+
+namespace {
+
+/// True when normalizing the absolute path would change nothing: no empty,
+/// "." or ".." part. Shell patterns give thousands of such paths, and
+/// normalizing each costs more than reading its photo's Exif data.
+bool IsNormalAbsolute(const wxString& path)
+{
+    if (!path.StartsWith("/") || path.EndsWith("/") || path.Contains("//") || path.Contains("/./") ||
+        path.Contains("/../"))
+        return false;
+    return !path.EndsWith("/.") && !path.EndsWith("/..");
+}
+
+}  // namespace
 
 wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive)
 {
     wxArrayString files;
+    const wxString folder = wxGetCwd();
     for (const wxString& path : paths) {
-        const wxString absolute = AbsolutePath(path);
+        const wxString inFolder = path.StartsWith("/") ? path : folder + "/" + path;
+        const wxString absolute = IsNormalAbsolute(inFolder) ? inFolder : AbsolutePath(path);
         if (!wxDirExists(absolute)) {
             files.Add(absolute);
             continue;

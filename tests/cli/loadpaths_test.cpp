@@ -12,7 +12,6 @@
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <gtest/gtest.h>
@@ -64,10 +63,10 @@ LoadResult LoadThroughLoader(const wxString& path)
 enum class ReadPath { Head, WholeFile };
 
 /// Which way the loader decides this file.
-ReadPath PathFor(const std::string& bytes)
+ReadPath PathFor(const wxString& path)
 {
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    const std::optional<JpegFileHead> head = ReadJpegHead(stream, static_cast<uint32_t>(bytes.size()));
+    wxFFile file(path, "rb");
+    const std::optional<JpegFileHead> head = ReadJpegHead(file, static_cast<uint32_t>(file.Length()));
     if (!head || head->wholeFile)
         return ReadPath::WholeFile;
     wxEXIFFile record;
@@ -136,8 +135,8 @@ std::vector<LoadCase> LoadCases()
     const std::string intel = ExifApp1(CameraBlock(ByteOrder::Intel));
     const std::string motorola = ExifApp1(CameraBlock(ByteOrder::Motorola));
     const std::string photo = Jpeg({Soi(), App0Jfif(), intel, ImageData(kLarge), Eoi()});
-    // The last end marker straddles the start of the 4 KiB tail.
-    std::string straddling = Jpeg({Soi(), intel, ImageData(kLarge), Eoi()}) + std::string(4095, '\0');
+    // The last end marker straddles the start of the second, 64 KiB tail read.
+    std::string straddling = Jpeg({Soi(), intel, ImageData(kLarge), Eoi()}) + std::string(65535, '\0');
     return {
         {"camera photo, Intel order", photo, ReadPath::Head},
         {"camera photo, Motorola order", Jpeg({Soi(), motorola, ImageData(kLarge), Eoi()}), ReadPath::Head},
@@ -151,7 +150,8 @@ std::vector<LoadCase> LoadCases()
         {"Exif behind 200 KiB of APP2", Jpeg({Soi(), App2(65000), App2(65000), App2(65000), intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
         {"APP1 found only by searching", Jpeg({Soi(), "\x01\x02", intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
         {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Head},
-        {"much data after the end marker", photo + std::string(8192, 'T'), ReadPath::WholeFile},
+        {"padding after the end marker", photo + std::string(10000, 'T'), ReadPath::Head},
+        {"much data after the end marker", photo + std::string(kLarge, 'T'), ReadPath::WholeFile},
         {"end marker straddling the tail", straddling, ReadPath::WholeFile},
         {"no end marker", Jpeg({Soi(), intel, ImageData(kLarge)}), ReadPath::WholeFile},
         {"Exif segment too short", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 12), ImageData(kLarge), Eoi()}), ReadPath::Head},
@@ -167,8 +167,9 @@ TEST(LoadPaths, BuiltCasesGiveTheWholeFileResultAndTakeTheExpectedPath)
     TempDir dir;
     for (const LoadCase& c : LoadCases()) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(PathFor(c.bytes), c.path);
-        ExpectSameAsWholeFile(c.bytes, dir.Write("case.jpg", c.bytes));
+        const wxString path = dir.Write("case.jpg", c.bytes);
+        EXPECT_EQ(PathFor(path), c.path);
+        ExpectSameAsWholeFile(c.bytes, path);
     }
 }
 
@@ -198,7 +199,7 @@ TEST(LoadPaths, EverySamplePhotoGivesTheWholeFileResult)
         if (path.Contains("/reference/") || path.EndsWith(".md"))
             continue;
         const std::string bytes = ReadFileBytes(path);
-        if (PathFor(bytes) == ReadPath::Head)
+        if (PathFor(path) == ReadPath::Head)
             ++fromHead;
         ExpectSameAsWholeFile(bytes, path);
     }
