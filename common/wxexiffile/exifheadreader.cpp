@@ -5,6 +5,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -34,12 +35,20 @@ public:
         return true;
     }
 
-    /// Extends the head to `size` bytes of the file.
-    bool ExtendHead(std::vector<unsigned char>& head, uint32_t size)
+    /// Extends the head to the first `size` bytes of the file.
+    bool ExtendHead(FilePart& head, uint32_t size)
     {
-        const auto had = static_cast<uint32_t>(head.size());
-        head.resize(size);
-        return ReadAt(had, head.data() + had, size - had);
+        const uint32_t had = head.Size();
+        head.GrowBack(size);
+        return ReadAt(had, head.MutableData() + had, size - had);
+    }
+
+    /// Extends the tail to the last `size` bytes of a file of `fileSize` bytes.
+    bool ExtendTail(FilePart& tail, uint32_t size, uint32_t fileSize)
+    {
+        const uint32_t had = tail.Size();
+        tail.GrowFront(size);
+        return ReadAt(fileSize - size, tail.MutableData(), size - had);
     }
 
 private:
@@ -48,16 +57,15 @@ private:
 };
 
 /// Reads the head up to the end of the Exif segment the marker walk finds.
-bool ReadHeadThroughExifSegment(PartReader& reader, uint32_t size, std::vector<unsigned char>& head)
+bool ReadHeadThroughExifSegment(PartReader& reader, uint32_t size, FilePart& head)
 {
     for (const uint32_t readSize : kHeadReads) {
-        if (!reader.ExtendHead(head, std::min(size, std::max(readSize, static_cast<uint32_t>(head.size())))))
+        if (!reader.ExtendHead(head, std::min(size, std::max(readSize, head.Size()))))
             return false;
-        const auto headSize = static_cast<uint32_t>(head.size());
-        if (const std::optional<ExifSegment> segment = WalkToExifSegment(head.data(), headSize))
-            return segment->end <= headSize ||
+        if (const std::optional<ExifSegment> segment = WalkToExifSegment(head.Data(), head.Size()))
+            return segment->end <= head.Size() ||
                    (segment->end <= size && reader.ExtendHead(head, static_cast<uint32_t>(segment->end)));
-        if (headSize == size)
+        if (head.Size() == size)
             return true;
     }
     return false;
@@ -65,32 +73,52 @@ bool ReadHeadThroughExifSegment(PartReader& reader, uint32_t size, std::vector<u
 
 }  // namespace
 
+void FilePart::GrowBack(uint32_t size)
+{
+    if (size <= m_size)
+        return;
+    std::unique_ptr<unsigned char[]> grown(new unsigned char[size]);
+    if (m_size > 0)
+        std::memcpy(grown.get(), m_bytes.get(), m_size);
+    m_bytes = std::move(grown);
+    m_size = size;
+}
+
+void FilePart::GrowFront(uint32_t size)
+{
+    if (size <= m_size)
+        return;
+    std::unique_ptr<unsigned char[]> grown(new unsigned char[size]);
+    if (m_size > 0)
+        std::memcpy(grown.get() + (size - m_size), m_bytes.get(), m_size);
+    m_bytes = std::move(grown);
+    m_size = size;
+}
+
 std::optional<JpegFileHead> ReadJpegHead(wxFFile& file, uint32_t size)
 {
     wxLogNull quiet;  // a failed read means reading the whole file, which reports it
     PartReader reader(file);
-    JpegFileHead head;
-    if (!ReadHeadThroughExifSegment(reader, size, head.bytes))
+    JpegFileHead result;
+    if (!ReadHeadThroughExifSegment(reader, size, result.head))
         return std::nullopt;
-    const auto headSize = static_cast<uint32_t>(head.bytes.size());
+    const uint32_t headSize = result.head.Size();
     if (headSize == size) {
-        head.wholeFile = true;
-        return head;
+        result.wholeFile = true;
+        return result;
     }
 
     // A marker in the tail is the file's last one; none there means searching further back.
-    std::vector<unsigned char> tail;
+    FilePart tail;
     for (const uint32_t readSize : kTailReads) {
-        const uint32_t had = static_cast<uint32_t>(tail.size());
         const uint32_t tailSize = std::min(readSize, size - headSize);
-        if (tailSize == had)
+        if (tailSize == tail.Size())
             break;
-        tail.insert(tail.begin(), tailSize - had, 0);
-        if (!reader.ReadAt(size - tailSize, tail.data(), tailSize - had))
+        if (!reader.ExtendTail(tail, tailSize, size))
             return std::nullopt;
-        if (const uint32_t tailEnd = FindImageEnd(tail.data(), tailSize)) {
-            head.imageEnd = size - tailSize + tailEnd;
-            return head;
+        if (const uint32_t tailEnd = FindImageEnd(tail.Data(), tailSize)) {
+            result.imageEnd = size - tailSize + tailEnd;
+            return result;
         }
     }
     return std::nullopt;

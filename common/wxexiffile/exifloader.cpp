@@ -85,8 +85,8 @@ std::optional<int> ParseFromHead(wxFFile& file, wxEXIFFile& exif)
     const std::optional<JpegFileHead> head = ReadJpegHead(file, static_cast<uint32_t>(size));
     if (!head)
         return std::nullopt;
-    const unsigned char* bytes = head->bytes.data();
-    const auto headSize = static_cast<uint32_t>(head->bytes.size());
+    const unsigned char* bytes = head->head.Data();
+    const uint32_t headSize = head->head.Size();
     if (head->wholeFile)
         return exif.ParseJpeg(bytes, headSize);
     bool needsWholeFile = false;

@@ -71,8 +71,7 @@ ReadPath PathFor(const wxString& path)
         return ReadPath::WholeFile;
     wxEXIFFile record;
     bool needsWholeFile = false;
-    record.ParseJpegHead(head->bytes.data(), static_cast<uint32_t>(head->bytes.size()),
-                         head->imageEnd, needsWholeFile);
+    record.ParseJpegHead(head->head.Data(), head->head.Size(), head->imageEnd, needsWholeFile);
     return needsWholeFile ? ReadPath::WholeFile : ReadPath::Head;
 }
 
