@@ -2,6 +2,8 @@
 // and their turn in the run: each is reported in the loader's words and
 // named as the input in error; the run goes on, and nothing hangs (a FIFO or
 // a device is never opened).
+#include "casename.h"
+
 #include <asnobody.h>
 #include <batchfixtures.h>
 #include <batchrun.h>
@@ -68,7 +70,8 @@ TEST_P(OddInputs, ReportedAndTheRunGoesOn)
     EXPECT_EQ((std::vector<wxString>{"a.jpg.exifdata.txt", "z.jpg.exifdata.txt"}), FileNamesIn(out.Path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, OddInputs, testing::ValuesIn(kOddInputs));
+INSTANTIATE_TEST_SUITE_P(Files, OddInputs, testing::ValuesIn(kOddInputs),
+                         [](const testing::TestParamInfo<OddInput>& info) { return CaseName(info.param.why); });
 
 // The second input vanishes while the first is being processed.
 TEST(ChangedInputs, VanishedDuringTheRun)

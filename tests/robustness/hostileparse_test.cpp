@@ -4,6 +4,7 @@
 // directories that point at themselves or at their parent, APP1 lengths at
 // the limits, and files that are no JPEG at all. Expected codes and values
 // follow from the bytes each row builds.
+#include "casename.h"
 #include "parsefixtures.h"
 
 #include <jpegbuilder.h>
@@ -288,6 +289,7 @@ TEST_P(HostileExif, DefinedResultAndRenderableRecord)
     EXPECT_TRUE(RendersFullBlock(parsed.record)) << c.why;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HostileExif, testing::ValuesIn(Cases()));
+INSTANTIATE_TEST_SUITE_P(Cases, HostileExif, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<HostileCase>& info) { return CaseName(info.param.why); });
 
 }  // namespace
