@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Peak memory (maximum resident set size, /usr/bin/time) of vantrell-cli on
 # the load test's mixed batch: builder photos, the sample photos and hostile
-# files, COUNT inputs (default 5000), once per output type.
+# files, COUNT entries (default 5800: with its folders named like a JPEG left
+# out by the command line, over 5,000 inputs), once per output type.
 #   bash bench/peak_memory.sh [COUNT]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-count="${1:-5000}"
+count="${1:-5800}"
 build="${VANTRELL_BENCH_BUILD:-$root/build-bench-memory}"
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -14,18 +15,19 @@ cmake --build "$build" --target vantrell-cli vantrell_make_mixed_batch -j"$(npro
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/in" "$work/out"
-"$build/tests/robustness/vantrell_make_mixed_batch" "$work/in" "$count" "$root/../shared/samples"
-echo "input folder: $(du -sh "$work/in" | cut -f1), $(find "$work/in" -maxdepth 1 -type f | wc -l) files"
+mapfile -t inputs < <("$build/tests/robustness/vantrell_make_mixed_batch" "$work/in" "$count" "$root/../shared/samples")
+echo "inputs: $(find "$work/in" -maxdepth 1 -type f | wc -l) files ($(du -sh "$work/in" | cut -f1)), $(find "$work/in" -mindepth 1 -type d | wc -l) folders, the rest missing"
 
 # Exit status 1 is expected: the hostile files fail to load.
 measure()
 {
   local what="$1"
   shift
-  /usr/bin/time -f "%M %e" -o "$work/usage" "$build/cli/vantrell-cli" -q --overwrite=yes "$@" "$work/in" \
+  /usr/bin/time -f "%M %e" -o "$work/usage" "$build/cli/vantrell-cli" --overwrite=yes "$@" "${inputs[@]}" \
     >/dev/null 2>"$work/errors" || true
-  read -r kib seconds <"$work/usage"
-  printf '%-22s peak RSS %6d KiB  %6.2f s  %5d error lines\n' "$what" "$kib" "$seconds" "$(wc -l <"$work/errors")"
+  # The last line: /usr/bin/time puts a note about the exit status before it.
+  read -r kib seconds < <(tail -n 1 "$work/usage")
+  printf "%-22s peak RSS %6d KiB  %6.2f s  %s\n" "$what" "$kib" "$seconds" "$(grep -a "^Extracted" "$work/errors" | tail -n 1)"
 }
 measure "separate text files" --separate "$work/out"
 measure "single text file" --text "$work/all.txt"

@@ -1,5 +1,6 @@
 // Writes the load test's mixed batch into a folder, for the peak-memory
 // benchmark (bench/peak_memory.sh): make_mixed_batch FOLDER COUNT [SAMPLES]
+// prints the inputs' paths, one a line, in run order.
 #include "mixedbatch.h"
 
 #include <wx/init.h>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const wxArrayString inputs = WriteMixedBatch(argv[1], std::atoi(argv[2]), argc == 4 ? argv[3] : "");
-    std::printf("%zu inputs\n", inputs.size());
+    for (const wxString& input : inputs)
+        std::printf("%s\n", static_cast<const char*>(input.utf8_str()));
     return 0;
 }
