@@ -38,7 +38,8 @@ mapfile -d '' found < <(find "$samples" -path "$samples/reference" -prune -o -ty
   \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.mpo' \) -print0 | sort -z)
 photos=()
 for photo in "${found[@]}"; do
-  if jhead "$photo" 2>&1 >/dev/null | grep -q '^Error :'; then
+  errors="$(jhead "$photo" 2>&1 >/dev/null || true)"
+  if grep -q '^Error :' <<<"$errors"; then
     echo "not in the batch (jhead stops on it): $photo"
   else
     photos+=("$photo")
@@ -60,7 +61,13 @@ commands=("cat batch/*" "$cli batch/*" "$cli --overwrite=yes --separate out batc
           "$cli --overwrite=yes --text all.txt batch/*" "$cli --overwrite=yes --pdf all.pdf batch/*"
           "jhead batch/*" "exiv2 -pa batch/*" "exiftool -s batch/*")
 
+# Outputs are written afresh each run: ext4 flushes a file replaced by
+# truncation when it is closed, which would time the disk instead.
+prepare=("true" "true" "rm -rf out && mkdir out" "rm -f all.txt" "rm -f all.pdf" "true" "true" "true")
 args=()
+for i in "${!names[@]}"; do
+  args+=(--prepare "${prepare[$i]}")
+done
 for i in "${!names[@]}"; do
   args+=(-n "${names[$i]}" "${commands[$i]}")
 done

@@ -14,6 +14,12 @@ bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif)
     return false;
 }
 
+bool LoadSummary(const wxString& inputPath, wxString& text)
+{
+    wxEXIFFile exif;
+    return LoadInputImage(inputPath, exif) && exif.FormatSummary(text);
+}
+
 void ReportOutputError(const wxString& outputPath)
 {
     wxLogError("Error on output file: %s\n", outputPath);

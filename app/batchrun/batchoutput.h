@@ -30,6 +30,10 @@ public:
 /// Loads an input into a fresh record; on failure logs the input error too.
 bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif);
 
+/// Loads an input and renders its summary block; false when either fails
+/// (a load failure is logged).
+bool LoadSummary(const wxString& inputPath, wxString& text);
+
 /// Logs that an output could not be written.
 void ReportOutputError(const wxString& outputPath);
 

@@ -1,6 +1,5 @@
 #include "pdfreportoutput.h"
 
-#include <wxexiffile.h>
 #include <ztfilecommon.h>
 
 bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
@@ -22,11 +21,8 @@ ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& i
     if (!m_report.GetDocument())
         return ImageOutcome::StopRun;
 
-    wxEXIFFile exif;
-    if (!LoadInputImage(inputPath, exif))
-        return ImageOutcome::Skipped;
     wxString text;
-    if (!exif.FormatSummary(text))
+    if (!LoadSummary(inputPath, text))
         return ImageOutcome::Skipped;
 
     text = ztFileCommon::EscapeLessThan(ztFileCommon::EscapeAmpersands(text));

@@ -1,7 +1,5 @@
 #include "standardoutput.h"
 
-#include <wxexiffile.h>
-
 #include <algorithm>
 #include <string>
 
@@ -25,11 +23,8 @@ void AppendUtf8(std::string& bytes, const wxString& text)
 
 ImageOutcome StandardOutput::WriteImage(int, int, const wxString& inputPath)
 {
-    wxEXIFFile exif;
-    if (!LoadInputImage(inputPath, exif))
-        return ImageOutcome::Skipped;
     wxString text;
-    if (!exif.FormatSummary(text))
+    if (!LoadSummary(inputPath, text))
         return ImageOutcome::Skipped;
 
     // The single text file's rule line and the empty line after the block,
