@@ -2,6 +2,7 @@
 
 #include "exifblock.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -70,6 +71,5 @@ uint64_t FindExifApp1(const unsigned char* data, uint32_t end)
     if (const std::optional<ExifSegment> segment = WalkToExifSegment(data, end))
         return segment->marker;
     const unsigned char app1[] = {kMarkerPrefix, kApp1};
-    const void* found = memmem(data, end, app1, sizeof app1);  // far faster than a loop on large files
-    return found ? static_cast<const unsigned char*>(found) - data : end;
+    return std::search(data, data + end, app1, app1 + 2) - data;
 }
