@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const std::string kOld = "old content";
@@ -118,6 +120,17 @@ TEST_F(ExistingOutputs, WithoutTerminalTheDefaultSkipsAndSaysSo)
             "Extracted EXIF from 0 out of 2 files."}));
         EXPECT_EQ(result.status, 1);
     }
+}
+
+TEST_F(ExistingOutputs, OnATerminalTheDefaultIsToAsk)
+{
+    const std::vector<wxString> args{"--separate", m_dir.File("out"), m_inputs[0]};
+    const CliResult result = RunCliOnTerminal(args, "y\n");
+    std::string shown = result.err;
+    shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());
+    EXPECT_NE(shown.find(Question(0)), std::string::npos) << shown;
+    EXPECT_EQ(Output(0), SeparateFileBytes(m_inputs[0]));
+    EXPECT_EQ(result.status, 0);
 }
 
 TEST_F(ExistingOutputs, NoStillWritesOutputsThatDoNotExist)

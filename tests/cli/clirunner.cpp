@@ -76,7 +76,7 @@ CliResult RunCli(const std::vector<wxString>& args, const std::string& input, co
     return result;
 }
 
-CliResult RunCliOnTerminal(const std::vector<wxString>& args)
+CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string& typed)
 {
     FILE* out = std::tmpfile();
     CliResult result;
@@ -87,8 +87,11 @@ CliResult RunCliOnTerminal(const std::vector<wxString>& args)
         StartProgram(args, {});
     }
     if (child > 0) {
+        // The terminal holds what is typed until the program reads it.
+        if (!typed.empty() && write(terminal, typed.data(), typed.size()) < 0)
+            result.err = "cannot type on the terminal";
         // Reading ends with an error once the program has closed the terminal.
-        result.err = ReadAll(terminal);
+        result.err += ReadAll(terminal);
         close(terminal);
         result.status = ExitStatus(child);
         result.out = ReadFromStart(out);
