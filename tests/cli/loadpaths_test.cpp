@@ -4,6 +4,7 @@
 // on the fuzz corpus where it has been built.
 #include "exiftestutil.h"
 #include "logcapture.h"
+#include "mixedbatch.h"
 #include "samples.h"
 #include "tempdir.h"
 
@@ -204,6 +205,20 @@ TEST(LoadPaths, EverySamplePhotoGivesTheWholeFileResult)
     }
     // The large camera photos are the point of reading the head only.
     EXPECT_GT(fromHead, 0);
+}
+
+TEST(LoadPaths, MixedBatchGivesTheWholeFileResult)
+{
+    // Builder photos in both byte orders, MPO files, photos cut short and
+    // hostile files, besides the samples where present.
+    TempDir dir;
+    int files = 0;
+    for (const wxString& path : WriteMixedBatch(dir.Path(), 400, SamplesDir()))
+        if (wxFileExists(path)) {
+            ++files;
+            ExpectSameAsWholeFile(ReadFileBytes(path), path);
+        }
+    EXPECT_GT(files, 300);
 }
 
 TEST(LoadPaths, FuzzCorpusGivesTheWholeFileResult)
