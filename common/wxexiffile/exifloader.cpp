@@ -1,6 +1,7 @@
 #include "wxexiffile.h"
 
 #include "exifheadreader.h"
+#include "exiflog.h"
 #include "ztfilecommon.h"
 
 #include <wx/log.h>
@@ -13,16 +14,6 @@
 #include <optional>
 
 namespace {
-
-const char kLogModule[] = "wxexiffile";
-
-/// Logs an error under the member's qualified name (wxLogError would record
-/// only the bare function name).
-void LogErrorFrom(const char* function, const wxString& message)
-{
-    if (wxLog::IsLevelEnabled(wxLOG_Error, kLogModule))
-        wxLogger(wxLOG_Error, __FILE__, __LINE__, function, kLogModule).Log("%s", message);
-}
 
 /// A file's bytes in memory, exactly its size.
 struct FileImage
@@ -64,7 +55,7 @@ bool ReadFileImage(wxFFile& file, FileImage& image)
 {
     const StreamRead result = ReadWholeStream(file, image);
     if (!result.complete)
-        LogErrorFrom("wxEXIFFile::LoadFromFile",
+        LogExifError("wxEXIFFile::LoadFromFile",
                      wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
                                       static_cast<unsigned long long>(result.bytesRead),
                                       static_cast<long long>(result.size)));
@@ -174,5 +165,5 @@ void wxEXIFFile::ExifParseErrorMessage(int code)
 {
     if (code == EXIF_OK)
         return;
-    LogErrorFrom("wxEXIFFile::ExifParseErrorMessage", "EXIF PARSE ERROR - " + ParseErrorText(code));
+    LogExifError("wxEXIFFile::ExifParseErrorMessage", "EXIF PARSE ERROR - " + ParseErrorText(code));
 }

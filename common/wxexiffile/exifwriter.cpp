@@ -1,13 +1,16 @@
 #include "crlftextfile.h"
+#include "exiflog.h"
 #include "wxexiffile.h"
 
 #include "ztfilecommon.h"
 
-#include <wx/log.h>
 
 namespace {
-const char kSaveFailed[] = "Error saving to EXIF text file:\n%s";
+void ReportSaveFailed(const wxString& path)
+{
+    LogExifError("wxEXIFFile::SaveToFile", "Error saving to EXIF text file:\n" + path);
 }
+}  // namespace
 
 bool wxEXIFFile::WriteSummary(wxFFile& file) const
 {
@@ -23,7 +26,7 @@ bool wxEXIFFile::SaveToFile(wxFileName fileName) const
     const wxString path = fileName.GetFullPath();
     if (!fileName.IsOk())
     {
-        wxLogError(kSaveFailed, path);
+        ReportSaveFailed(path);
         return false;
     }
 
@@ -31,7 +34,7 @@ bool wxEXIFFile::SaveToFile(wxFileName fileName) const
     if (!file.Open(path, "w"))
     {
         ztFileCommon::OpenFailedMessage(path);
-        wxLogError(kSaveFailed, path);
+        ReportSaveFailed(path);
         return false;
     }
 
@@ -45,6 +48,6 @@ bool wxEXIFFile::SaveToFile(wxFileName fileName) const
     if (written && closed)
         return true;
 
-    wxLogError(kSaveFailed, path);
+    ReportSaveFailed(path);
     return false;
 }

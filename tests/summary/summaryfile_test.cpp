@@ -85,6 +85,7 @@ TEST(SaveToFile, MissingFolderReportsOpenFailureThenSaveFailure)
     EXPECT_TRUE(errors[0].Contains("can't open file")) << errors[0];  // wxFFile's own report
     EXPECT_EQ(errors[1], "Error - Failed to open file:\n" + path);
     EXPECT_EQ(errors[2], "Error saving to EXIF text file:\n" + path);
+    EXPECT_EQ(log.Records().back().function, "wxEXIFFile::SaveToFile");
     EXPECT_FALSE(wxFileName::Exists(path));
     EXPECT_FALSE(wxFileName::DirExists(folder));
 }
