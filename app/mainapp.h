@@ -13,7 +13,7 @@ public:
 
     const wxString m_progName = "Vantrell";
     const wxString m_vendor = "Torvane Software";
-    const wxString m_progNameVersion = "Vantrell v1.2";
+    const wxString m_progNameVersion = VANTRELL_NAME_VERSION;
     const wxString m_rightsNotice = "Copyright (c) 2026 Torvane Software";
     const wxString m_licence = "Released under the MIT License.";
     const wxString m_buildText;
