@@ -13,7 +13,7 @@
 #include <wx/log.h>
 
 BatchRun::BatchRun(const BatchSettings& settings, BatchRunHost& host)
-    : m_settings(settings), m_host(host), m_guard(settings.inputFiles)
+    : m_settings(settings), m_host(host)
 {
 }
 
@@ -48,6 +48,12 @@ BatchResult BatchRun::Execute()
 
 std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
 {
+    // Normalizing and examining every input is needed only where a file is
+    // written, and costs about a tenth of a run on standard output.
+    if (m_settings.outputType == OUTPUT_STANDARD_OUTPUT)
+        return std::make_unique<StandardOutput>();
+    m_guard.emplace(m_settings.inputFiles);
+
     if (m_settings.outputType == OUTPUT_SINGLE_TEXT) {
         auto output = std::make_unique<SingleTextOutput>();
         const wxString path = ChooseSingleOutputPath("Text Files (*.txt)|*.txt||", lastFolder);
@@ -62,10 +68,8 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
             output->Open(path, m_settings.creator);
         return output;
     }
-    if (m_settings.outputType == OUTPUT_STANDARD_OUTPUT)
-        return std::make_unique<StandardOutput>();
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
-                                                m_guard, m_host);
+                                                *m_guard, m_host);
 }
 
 wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder)
@@ -82,7 +86,7 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
         return wxString();
     lastFolder = folder;
     // The chosen file is created before the inputs are read.
-    if (m_guard.IsInput(path)) {
+    if (m_guard->IsInput(path)) {
         ReportInputOverwrite(m_host);
         return wxString();
     }

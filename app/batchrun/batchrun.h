@@ -7,6 +7,7 @@
 #include "outputpathguard.h"
 
 #include <memory>
+#include <optional>
 
 class BatchOutput;
 
@@ -27,5 +28,6 @@ private:
 
     const BatchSettings& m_settings;
     BatchRunHost& m_host;
-    OutputPathGuard m_guard;
+    /// Built only for outputs that write files: standard output has none to guard.
+    std::optional<OutputPathGuard> m_guard;
 };
