@@ -8,7 +8,7 @@
 
 bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif)
 {
-    if (exif.Load(wxFileName(inputPath)))
+    if (exif.Load(inputPath))
         return true;
     wxLogError("Error on input file: %s\n", inputPath);
     return false;

@@ -2,10 +2,10 @@
 
 #include "jpegmarkers.h"
 
-#include <wx/log.h>
-
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 
@@ -17,22 +17,15 @@ constexpr uint32_t kHeadReads[] = {4 * 1024, 160 * 1024};
 // cameras pad the file by a few more kilobytes.
 constexpr uint32_t kTailReads[] = {4 * 1024, 64 * 1024};
 
-/// Reads parts of a file, seeking only where a read does not continue the
-/// previous one.
+/// Reads parts of a file at their offsets: no seeks, whatever the order.
 class PartReader
 {
 public:
-    explicit PartReader(wxFFile& file) : m_file(file) {}
+    explicit PartReader(int fd) : m_fd(fd) {}
 
     bool ReadAt(uint32_t offset, unsigned char* bytes, uint32_t count)
     {
-        if (offset != m_position && !m_file.Seek(offset))
-            return false;
-        m_position = offset;
-        if (count > 0 && m_file.Read(bytes, count) != count)
-            return false;
-        m_position = offset + count;
-        return true;
+        return ReadFileBytes(m_fd, offset, bytes, count) == count;
     }
 
     /// Extends the head to the first `size` bytes of the file.
@@ -52,8 +45,7 @@ public:
     }
 
 private:
-    wxFFile& m_file;
-    uint64_t m_position = UINT64_MAX;  ///< unknown until the first read
+    int m_fd;
 };
 
 /// Reads the head up to the end of the Exif segment the marker walk finds.
@@ -95,10 +87,24 @@ void FilePart::GrowFront(uint32_t size)
     m_size = size;
 }
 
-std::optional<JpegFileHead> ReadJpegHead(wxFFile& file, uint32_t size)
+size_t ReadFileBytes(int fd, uint64_t offset, unsigned char* bytes, size_t count)
 {
-    wxLogNull quiet;  // a failed read means reading the whole file, which reports it
-    PartReader reader(file);
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t got = pread(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        done += static_cast<size_t>(got);
+    }
+    return done;
+}
+
+std::optional<JpegFileHead> ReadJpegHead(int fd, uint32_t size)
+{
+    // A failed read means reading the whole file, which reports it.
+    PartReader reader(fd);
     JpegFileHead result;
     if (!ReadHeadThroughExifSegment(reader, size, result.head))
         return std::nullopt;

@@ -4,8 +4,7 @@
 // touches, so this reads a small fraction of each file.
 #pragma once
 
-#include <wx/ffile.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -38,9 +37,12 @@ struct JpegFileHead
     uint32_t imageEnd = 0;   ///< just past the file's last FF D9 (not set for a whole file)
 };
 
-/// Reads the head of a file of `size` bytes, and its tail to find the image
-/// end. Nothing when a read fails or the head and tail are not enough to
-/// parse from (no Exif segment found by the marker walk near the start, no
-/// end-of-image marker near the end): the caller then reads the whole file.
-/// Reads straight from the file: wxInputStream would clear each buffer first.
-std::optional<JpegFileHead> ReadJpegHead(wxFFile& file, uint32_t size);
+/// Reads count bytes of the open file from offset on, whatever its position;
+/// fewer only at the end of the file or on an error. Returns how many.
+size_t ReadFileBytes(int fd, uint64_t offset, unsigned char* bytes, size_t count);
+
+/// Reads the head of the open file of `size` bytes, and its tail to find the
+/// image end. Nothing when a read fails or the head and tail are not enough
+/// to parse from (no Exif segment found by the marker walk near the start,
+/// no end-of-image marker near the end): the caller then reads the whole file.
+std::optional<JpegFileHead> ReadJpegHead(int fd, uint32_t size);

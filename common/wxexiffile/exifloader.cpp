@@ -4,16 +4,52 @@
 #include "exiflog.h"
 #include "ztfilecommon.h"
 
-#include <wx/log.h>
 #include <wx/wfstream.h>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <new>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+/// A file opened for reading, closed when it goes out of scope.
+class OpenFile
+{
+public:
+    explicit OpenFile(const char* name) : m_fd(open(name, O_RDONLY)) {}
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int Descriptor() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+/// True when the name is a regular file, through links: a folder, device or
+/// pipe is not a photo, and opening one could block or have side effects.
+bool IsRegularFile(const char* name)
+{
+    struct stat info;
+    return stat(name, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+/// The size of an open file, found by seeking to its end (reads go by
+/// offset, so the position does not matter); negative when it has none.
+int64_t FileSize(int fd)
+{
+    return lseek(fd, 0, SEEK_END);
+}
 
 /// A file's bytes in memory, exactly its size.
 struct FileImage
@@ -22,38 +58,35 @@ struct FileImage
     uint32_t size = 0;
 };
 
-/// How reading a whole stream went, for the read error message.
-struct StreamRead
+/// How reading a whole file went, for the read error message.
+struct WholeFileRead
 {
     bool complete = false;
     size_t bytesRead = 0;
-    wxFileOffset size = 0;
+    int64_t size = 0;
 };
 
-/// Reads the whole file of the stream from its start into `image`; straight
-/// from the file, as wxInputStream would first clear the whole buffer.
-StreamRead ReadWholeStream(wxFFile& file, FileImage& image)
+/// Reads the whole file into `image`, straight into a buffer of its size.
+WholeFileRead ReadWholeFile(int fd, FileImage& image)
 {
-    wxLogNull quiet;  // the toolkit's own seek and read errors: ours follows
-    StreamRead result;
-    result.size = file.Length();
-    if (result.size < 0 || static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max() ||
-        !file.Seek(0))
+    WholeFileRead result;
+    result.size = FileSize(fd);
+    if (result.size < 0 || static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max())
         return result;
     image.size = static_cast<uint32_t>(result.size);
     image.bytes.reset(new (std::nothrow) unsigned char[image.size]);
     if (!image.bytes)
         return result;
-    result.bytesRead = image.size == 0 ? 0 : file.Read(image.bytes.get(), image.size);
+    result.bytesRead = ReadFileBytes(fd, 0, image.bytes.get(), image.size);
     result.complete = result.bytesRead >= image.size;
     return result;
 }
 
-/// Reads the whole stream; a failed or short read, a size beyond 32 bits and
+/// Reads the whole file; a failed or short read, a size beyond 32 bits and
 /// a failed allocation are all reported as a read error.
-bool ReadFileImage(wxFFile& file, FileImage& image)
+bool ReadFileImage(int fd, FileImage& image)
 {
-    const StreamRead result = ReadWholeStream(file, image);
+    const WholeFileRead result = ReadWholeFile(fd, image);
     if (!result.complete)
         LogExifError("wxEXIFFile::LoadFromFile",
                      wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
@@ -64,16 +97,12 @@ bool ReadFileImage(wxFFile& file, FileImage& image)
 
 /// The parse result from the head and tail of the file alone; nothing when
 /// the parse needs more of the file, so that it must be read whole.
-std::optional<int> ParseFromHead(wxFFile& file, wxEXIFFile& exif)
+std::optional<int> ParseFromHead(int fd, wxEXIFFile& exif)
 {
-    wxFileOffset size;
-    {
-        wxLogNull quiet;  // the whole-file read reports what goes wrong
-        size = file.Length();
-    }
+    const int64_t size = FileSize(fd);
     if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max())
         return std::nullopt;
-    const std::optional<JpegFileHead> head = ReadJpegHead(file, static_cast<uint32_t>(size));
+    const std::optional<JpegFileHead> head = ReadJpegHead(fd, static_cast<uint32_t>(size));
     if (!head)
         return std::nullopt;
     const unsigned char* bytes = head->head.Data();
@@ -85,6 +114,29 @@ std::optional<int> ParseFromHead(wxFFile& file, wxEXIFFile& exif)
     if (needsWholeFile)
         return std::nullopt;
     return code;
+}
+
+/// Reads the open file from its start and parses it, logging any failure.
+bool LoadOpenFile(int fd, wxEXIFFile& exif)
+{
+    // Reading only what the parse needs gives exactly the whole file's
+    // result, values and messages; the whole file is read where it does not.
+    std::optional<int> code = ParseFromHead(fd, exif);
+    if (!code) {
+        exif.Clear();
+        FileImage image;
+        if (!ReadFileImage(fd, image))
+            return false;
+        code = exif.ParseJpeg(image.bytes.get(), image.size);
+    }
+    wxEXIFFile::ExifParseErrorMessage(*code);
+    return *code == EXIF_OK;
+}
+
+/// The last part of the path: the file's name with its extension.
+wxString FullName(const wxString& path)
+{
+    return path.AfterLast('/');
 }
 
 /// The name with every UTF-16 code unit of 128 or above replaced by one
@@ -115,30 +167,22 @@ wxString ParseErrorText(int code)
 
 }  // namespace
 
-bool wxEXIFFile::Load(wxFileName fileName)
+bool wxEXIFFile::Load(const wxString& path)
 {
     Clear();
-    const wxString path = fileName.GetFullPath();
-    if (!fileName.FileExists()) {
+    const wxCharBuffer name = ztFileCommon::FileSystemName(path);
+    if (!IsRegularFile(name)) {
         ztFileCommon::FileNotFoundMessage(path);
         return false;
     }
-    wxFFile file;
-    {
-        wxLogNull quiet;  // the failure is reported below, in the program's words
-        file.Open(path, "rb");
-    }
-    // Unbuffered: each read asks the system for exactly the bytes the loader needs.
-    if (file.IsOpened())
-        std::setvbuf(file.fp(), nullptr, _IONBF, 0);
-    wxFFileInputStream stream(file);
-    if (!stream.IsOk()) {
+    const OpenFile file(name);
+    if (file.Descriptor() < 0) {
         ztFileCommon::OpenFailedMessage(path);
         return false;
     }
-    const bool loaded = LoadFromFile(stream);
+    const bool loaded = LoadOpenFile(file.Descriptor(), *this);
     if (loaded)
-        m_fileName = AsciiFileName(fileName.GetFullName());
+        m_fileName = AsciiFileName(FullName(path));
     return loaded;
 }
 
@@ -147,18 +191,7 @@ bool wxEXIFFile::LoadFromFile(wxFFileInputStream& stream)
     Clear();
     if (!stream.IsOk())
         return false;
-    // Reading only what the parse needs gives exactly the whole file's
-    // result, values and messages; the whole file is read where it does not.
-    std::optional<int> code = ParseFromHead(*stream.GetFile(), *this);
-    if (!code) {
-        Clear();
-        FileImage image;
-        if (!ReadFileImage(*stream.GetFile(), image))
-            return false;
-        code = ParseJpeg(image.bytes.get(), image.size);
-    }
-    ExifParseErrorMessage(*code);
-    return *code == EXIF_OK;
+    return LoadOpenFile(fileno(stream.GetFile()->fp()), *this);
 }
 
 void wxEXIFFile::ExifParseErrorMessage(int code)

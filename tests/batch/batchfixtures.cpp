@@ -33,7 +33,7 @@ wxString SummaryOf(const wxString& inputPath)
 {
     wxEXIFFile exif;
     wxString text;
-    if (exif.Load(wxFileName(inputPath)))
+    if (exif.Load(inputPath))
         exif.FormatSummary(text);
     return text;
 }
@@ -71,7 +71,7 @@ bool Loads(const wxString& inputPath)
 {
     wxLogNull quiet;
     wxEXIFFile exif;
-    return exif.Load(wxFileName(inputPath));
+    return exif.Load(inputPath);
 }
 
 wxArrayString SampleFiles()

@@ -67,7 +67,8 @@ enum class ReadPath { Head, WholeFile };
 ReadPath PathFor(const wxString& path)
 {
     wxFFile file(path, "rb");
-    const std::optional<JpegFileHead> head = ReadJpegHead(file, static_cast<uint32_t>(file.Length()));
+    const std::optional<JpegFileHead> head =
+        ReadJpegHead(fileno(file.fp()), static_cast<uint32_t>(file.Length()));
     if (!head || head->wholeFile)
         return ReadPath::WholeFile;
     wxEXIFFile record;

@@ -29,7 +29,7 @@ LoadOutcome LoadPath(const wxString& path)
 {
     LogCapture capture;
     LoadOutcome outcome{false, {}, {}};
-    outcome.loaded = outcome.record.Load(wxFileName(path));
+    outcome.loaded = outcome.record.Load(path);
     outcome.log = capture.Records();
     return outcome;
 }
@@ -106,9 +106,9 @@ TEST(Load, FailureLeavesNoFileNameFromAnEarlierLoad)
     TempDir dir;
     wxEXIFFile record;
     wxLogNull quiet;
-    ASSERT_TRUE(record.Load(wxFileName(dir.Write("ok.jpg", ExifJpeg(MakeOnly())))));
+    ASSERT_TRUE(record.Load(dir.Write("ok.jpg", ExifJpeg(MakeOnly()))));
     ASSERT_EQ(record.m_fileName, "ok.jpg");
-    EXPECT_FALSE(record.Load(wxFileName(dir.Write("bad.jpg", "not a jpeg"))));
+    EXPECT_FALSE(record.Load(dir.Write("bad.jpg", "not a jpeg")));
     EXPECT_EQ(record.m_fileName, "");
     EXPECT_EQ(record.m_make, "");
 }

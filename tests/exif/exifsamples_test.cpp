@@ -216,7 +216,7 @@ TEST_P(SampleTest, ExpectedResult)
     const SampleCase& c = GetParam();
     LogCapture capture;
     wxEXIFFile record;
-    const bool loaded = record.Load(wxFileName(SamplePath(wxString::FromUTF8(c.file))));
+    const bool loaded = record.Load(SamplePath(wxString::FromUTF8(c.file)));
     if (c.code != EXIF_OK) {
         EXPECT_FALSE(loaded);
         ASSERT_EQ(capture.Errors().size(), 1u);
@@ -260,7 +260,7 @@ TEST(Samples, FurtherValues)
     wxLogNull quiet;
     const auto load = [](const char* file) {
         wxEXIFFile record;
-        EXPECT_TRUE(record.Load(wxFileName(SamplePath(wxString::FromUTF8(file))))) << file;
+        EXPECT_TRUE(record.Load(SamplePath(wxString::FromUTF8(file)))) << file;
         return record;
     };
     // Lens specification (stored order min focal, max focal, F at min, F at max).

@@ -93,7 +93,7 @@ TEST_F(SharedFolder, UnreadableInputIsAnOpenFailure)
     const std::optional<std::string> outcome = RunUnprivileged([&] {
         LogCapture capture;
         wxEXIFFile record;
-        std::string text = record.Load(wxFileName(unreadable)) ? "true" : "false";
+        std::string text = record.Load(unreadable) ? "true" : "false";
         for (const CapturedLog& entry : capture.Records())
             text += "|" + entry.message.utf8_string();
         return text;

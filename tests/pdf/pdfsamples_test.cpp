@@ -60,7 +60,7 @@ TEST(ReportOfSamples, EachPageReadsBackAsItsSummary)
         {
             wxEXIFFile exif;
             wxString summary;
-            ASSERT_TRUE(exif.Load(wxFileName(SamplePath(sample))) && exif.FormatSummary(summary))
+            ASSERT_TRUE(exif.Load(SamplePath(sample)) && exif.FormatSummary(summary))
                 << sample;
             summaries.push_back(summary);
             WriteSummary(report, summary);

@@ -51,7 +51,7 @@ TEST(SampleSummaries, EveryPhotoThatLoadsGivesTheFortyThreeLinesInOrder)
         wxEXIFFile record;
         {
             wxLogNull quiet;  // files without usable Exif report why; not the subject here
-            if (!record.Load(wxFileName(path)))
+            if (!record.Load(path))
                 continue;
         }
         ++loaded;
@@ -196,7 +196,7 @@ TEST(SampleSummaries, ValuesReadOffTheFiles)
     {
         SCOPED_TRACE(wxString::Format("%s (%s)", c.file, c.why));
         wxEXIFFile record;
-        ASSERT_TRUE(record.Load(wxFileName(SamplePath(wxString::FromUTF8(c.file)))));
+        ASSERT_TRUE(record.Load(SamplePath(wxString::FromUTF8(c.file))));
         wxString block;
         ASSERT_TRUE(record.FormatSummary(block));
         for (const char* expectedUtf8 : c.lines)
