@@ -42,11 +42,8 @@ bool SingleTextOutput::Finish()
 {
     if (!m_file.IsOpened())
         return true;
-    // A full or failing disk often refuses only the data still buffered, and
-    // a stream in error may have lost earlier blocks too.
-    const bool written = !m_file.Error() && m_file.Flush();
-    const bool closed = m_file.Close();
-    if (written && closed)
+    // A stream in error may have lost earlier blocks too.
+    if (FlushAndClose(m_file))
         return true;
     if (!m_failureReported)
         ReportOutputError(m_path);

@@ -11,13 +11,18 @@ bool WriteUtf8ByteOrderMark(wxFFile& file)
 bool WriteTextWithCrLf(wxFFile& file, const wxString& text)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
+    return WriteTextWithCrLf(file, std::string(utf8.data(), utf8.length()));
+}
+
+bool WriteTextWithCrLf(wxFFile& file, const std::string& utf8)
+{
     std::string bytes;
     bytes.reserve(utf8.length() + utf8.length() / 16);
-    for (size_t i = 0; i < utf8.length(); ++i)
+    for (const char byte : utf8)
     {
-        if (utf8[i] == '\n')
+        if (byte == '\n')
             bytes += '\r';
-        bytes += utf8[i];
+        bytes += byte;
     }
     return file.Write(bytes.data(), bytes.size()) == bytes.size();
 }

@@ -14,11 +14,11 @@ void ReportSaveFailed(const wxString& path)
 
 bool wxEXIFFile::WriteSummary(wxFFile& file) const
 {
-    wxString text;
-    if (!FormatSummary(text))
+    std::string utf8;
+    if (!FormatSummary(utf8))
         return false;
-    text += '\n';  // the empty line that ends each block
-    return WriteTextWithCrLf(file, text) && !file.Error();
+    utf8 += '\n';  // the empty line that ends each block
+    return WriteTextWithCrLf(file, utf8) && !file.Error();
 }
 
 bool wxEXIFFile::SaveToFile(wxFileName fileName) const
@@ -38,14 +38,8 @@ bool wxEXIFFile::SaveToFile(wxFileName fileName) const
         return false;
     }
 
-    // The final flush and close are checked too: a disk that is full or
-    // failing often refuses only the data still buffered.
-    const bool written = WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummary(file) &&
-                         file.Flush();
-    const bool closed = file.Close();
-    if (!closed)
-        file.Detach();  // wxFFile keeps the stream that fclose has freed: never close it twice
-    if (written && closed)
+    const bool written = WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummary(file);
+    if (FlushAndClose(file) && written)
         return true;
 
     ReportSaveFailed(path);
