@@ -1,5 +1,6 @@
 // The paragraph writer and the report's life cycle. The blocks handed to the
 // document are read from the writer's debug log, which shows each one.
+#include "asnobody.h"
 #include "logcapture.h"
 #include "pdfreportfile.h"
 #include "pdftools.h"
@@ -9,8 +10,6 @@
 #include <wx/filename.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -229,24 +228,16 @@ TEST(ReportLifeCycle, OpenRefusesAFolderTheUserMayNotWrite)
 
     // Root may write anywhere: the refusal is shown by a child process that
     // runs as "nobody".
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0)
-    {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-            _exit(2);
+    const std::optional<std::string> outcome = RunUnprivileged([&] {
         wxLogNull quiet;
         PDFReportFile report;
         const bool opened = report.Open(path, wxPORTRAIT, "test");
         report.Close();
-        _exit(opened ? 1 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2)
+        return std::string(opened ? "opened" : "refused");
+    });
+    if (!outcome)
         GTEST_SKIP() << "cannot switch to the unprivileged user nobody here";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "Open succeeded on a read-only folder";
+    EXPECT_EQ(*outcome, "refused") << "Open succeeded on a read-only folder";
     EXPECT_FALSE(wxFileName::FileExists(path));
     chmod(folder.fn_str(), 0755);
 }
