@@ -11,10 +11,10 @@ bool WriteUtf8ByteOrderMark(wxFFile& file)
 bool WriteTextWithCrLf(wxFFile& file, const wxString& text)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    return WriteTextWithCrLf(file, std::string(utf8.data(), utf8.length()));
+    return WriteUtf8WithCrLf(file, std::string(utf8.data(), utf8.length()));
 }
 
-bool WriteTextWithCrLf(wxFFile& file, const std::string& utf8)
+bool WriteUtf8WithCrLf(wxFFile& file, const std::string& utf8)
 {
     std::string bytes;
     bytes.reserve(utf8.length() + utf8.length() / 16);
@@ -25,4 +25,13 @@ bool WriteTextWithCrLf(wxFFile& file, const std::string& utf8)
         bytes += byte;
     }
     return file.Write(bytes.data(), bytes.size()) == bytes.size();
+}
+
+bool FlushAndClose(wxFFile& file)
+{
+    const bool written = !file.Error() && file.Flush();
+    const bool closed = file.Close();
+    if (!closed)
+        file.Detach();  // wxFFile keeps the stream that fclose has freed: never close it twice
+    return written && closed;
 }

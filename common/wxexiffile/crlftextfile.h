@@ -14,7 +14,7 @@ bool WriteUtf8ByteOrderMark(wxFFile& file);
 /// unchanged. True when every byte was written.
 bool WriteTextWithCrLf(wxFFile& file, const wxString& text);
 /// The same for text that is UTF-8 already.
-bool WriteTextWithCrLf(wxFFile& file, const std::string& utf8);
+bool WriteUtf8WithCrLf(wxFFile& file, const std::string& utf8);
 
 /// Flushes and closes the file. True only when nothing went wrong on the way
 /// (including an error state left by earlier writes): a full or failing disk

@@ -18,7 +18,7 @@ bool wxEXIFFile::WriteSummary(wxFFile& file) const
     if (!FormatSummary(utf8))
         return false;
     utf8 += '\n';  // the empty line that ends each block
-    return WriteTextWithCrLf(file, utf8) && !file.Error();
+    return WriteUtf8WithCrLf(file, utf8) && !file.Error();
 }
 
 bool wxEXIFFile::SaveToFile(wxFileName fileName) const

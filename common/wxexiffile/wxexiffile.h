@@ -78,8 +78,9 @@ public:
     int ParseJpegHead(const unsigned char* head, uint32_t headSize, uint32_t imageEnd,
                       bool& needsWholeFile);
 
-    /// Reads and parses one file; every failure is logged. True on success.
-    bool Load(wxFileName fileName);
+    /// Reads and parses the file at path, as given; every failure is logged.
+    /// True on success.
+    bool Load(const wxString& path);
     /// Reads an opened stream and parses it; false on any failure.
     bool LoadFromFile(wxFFileInputStream& stream);
     /// Logs the message of a non-zero parse result code.
@@ -87,6 +88,8 @@ public:
 
     /// Renders the 43-line summary block into text (previous content discarded).
     bool FormatSummary(wxString& text) const;
+    /// The same block as UTF-8 bytes, for outputs that write bytes.
+    bool FormatSummary(std::string& utf8) const;
     /// Appends the summary block and one empty line to an open file.
     bool WriteSummary(wxFFile& file) const;
     /// Creates the per-image text file: byte order mark, summary, empty line.
