@@ -14,10 +14,23 @@ bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif)
     return false;
 }
 
-bool LoadSummary(const wxString& inputPath, wxString& text)
+namespace {
+template <typename Text>
+bool LoadAndFormat(const wxString& inputPath, Text& text)
 {
     wxEXIFFile exif;
     return LoadInputImage(inputPath, exif) && exif.FormatSummary(text);
+}
+}  // namespace
+
+bool LoadSummary(const wxString& inputPath, wxString& text)
+{
+    return LoadAndFormat(inputPath, text);
+}
+
+bool LoadSummary(const wxString& inputPath, std::string& utf8)
+{
+    return LoadAndFormat(inputPath, utf8);
 }
 
 void ReportOutputError(const wxString& outputPath)

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class BatchRunHost;
 class wxEXIFFile;
 
@@ -33,6 +35,8 @@ bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif);
 /// Loads an input and renders its summary block; false when either fails
 /// (a load failure is logged).
 bool LoadSummary(const wxString& inputPath, wxString& text);
+/// The same with the block as UTF-8 bytes.
+bool LoadSummary(const wxString& inputPath, std::string& utf8);
 
 /// Logs that an output could not be written.
 void ReportOutputError(const wxString& outputPath);

@@ -5,25 +5,29 @@
 #include "wxexiffile.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
+#include <string>
 
 namespace {
 
-// Formatting each line as a wxString costs several times more than the rest
-// of a photo's processing; the block is built as UTF-8 bytes instead and
-// converted once.
+// The block is built as UTF-8 bytes, each line by appending its label and
+// value texts: a formatted print per line cost as much as the parse.
 class SummaryBuilder
 {
 public:
-    SummaryBuilder() { m_utf8.reserve(2048); }
-
-    [[gnu::format(printf, 2, 3)]] void Line(const char* format, ...)
+    explicit SummaryBuilder(std::string& utf8) : m_utf8(utf8)
     {
-        va_list args;
-        va_start(args, format);
-        AppendFormatted(format, args);
-        va_end(args);
+        m_utf8.clear();
+        m_utf8.reserve(2048);
+    }
+
+    /// A label, its value (with a unit when given) and a line feed.
+    template <typename Value>
+    void Line(const char* label, const Value& value, const char* unit = "")
+    {
+        m_utf8 += label;
+        m_utf8 += value;
+        m_utf8 += unit;
+        m_utf8 += '\n';
     }
 
     /// A label followed by a text field of the record and a line feed.
@@ -34,92 +38,88 @@ public:
         m_utf8 += '\n';
     }
 
-    wxString Text() const
-    {
-        // wx's UTF-8 decoder costs more than all the formatting; pure ASCII,
-        // the usual case, only needs widening.
-        const bool ascii = std::all_of(m_utf8.begin(), m_utf8.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        return ascii ? wxString(std::wstring(m_utf8.begin(), m_utf8.end()))
-                     : wxString::FromUTF8(m_utf8);
-    }
-
 private:
-    void AppendFormatted(const char* format, va_list args)
-    {
-        char line[256];
-        va_list retry;
-        va_copy(retry, args);
-        const int length = std::vsnprintf(line, sizeof line, format, args);
-        if (length >= 0 && static_cast<size_t>(length) < sizeof line)
-            m_utf8.append(line, length);
-        else if (length > 0)  // a line that huge values made longer
-        {
-            const size_t start = m_utf8.size();
-            m_utf8.resize(start + length + 1);
-            std::vsnprintf(&m_utf8[start], length + 1, format, retry);
-            m_utf8.resize(start + length);
-        }
-        va_end(retry);
-    }
-
-    std::string m_utf8;
+    std::string& m_utf8;
 };
+
+/// "<decimal> deg (<degrees> deg, <minutes> min, <seconds> sec <reference>)"
+std::string GpsPositionText(double decimal, double degrees, double minutes, double seconds,
+                            char reference)
+{
+    return FormatNumber(decimal, 6) + " deg (" + FormatNumber(degrees, 6) + " deg, " +
+           FormatNumber(minutes, 6) + " min, " + FormatNumber(seconds, 6) + " sec " + reference +
+           ")";
+}
 
 }  // namespace
 
-bool wxEXIFFile::FormatSummary(wxString& text) const
+bool wxEXIFFile::FormatSummary(std::string& utf8) const
 {
-    SummaryBuilder block;
+    SummaryBuilder block(utf8);
     block.TextLine("Filename             : ", m_fileName);
     block.TextLine("Camera make          : ", m_make);
     block.TextLine("Camera model         : ", m_model);
     block.TextLine("Software             : ", m_software);
     block.TextLine("Image description    : ", m_imageDescription);
-    block.Line("Image orientation    : %s\n", OrientationText(m_orientation));
+    block.Line("Image orientation    : ", OrientationText(m_orientation));
     block.TextLine("Image copyright      : ", m_copyright);
-    block.Line("Bits per sample      : %d\n", m_bitsPerSample);
-    block.Line("XResolution          : %s\n", FormatNumber(m_xResolution, 3).c_str());
-    block.Line("YResolution          : %s\n", FormatNumber(m_yResolution, 3).c_str());
-    block.Line("Resolution Unit      : %s\n", ResolutionUnitText(m_resolutionUnit));
-    block.Line("EXIF Image width     : %u\n", m_imageWidth);
-    block.Line("EXIF Image height    : %u\n", m_imageHeight);
+    block.Line("Bits per sample      : ", std::to_string(m_bitsPerSample));
+    block.Line("XResolution          : ", FormatNumber(m_xResolution, 3));
+    block.Line("YResolution          : ", FormatNumber(m_yResolution, 3));
+    block.Line("Resolution Unit      : ", ResolutionUnitText(m_resolutionUnit));
+    block.Line("EXIF Image width     : ", std::to_string(m_imageWidth));
+    block.Line("EXIF Image height    : ", std::to_string(m_imageHeight));
     block.TextLine("Image date/time      : ", m_dateTime);
     block.TextLine("Original date/time   : ", m_dateTimeOriginal);
     block.TextLine("Digitize date/time   : ", m_dateTimeDigitized);
     block.TextLine("Subsecond time       : ", m_subSecTimeOriginal);
-    block.Line("Exposure time        : %s\n", ExposureTimeText(m_exposureTime).c_str());
-    block.Line("F-stop               : %s\n", FNumberText(m_fNumber).c_str());
-    block.Line("Exposure program     : %s\n", ExposureProgramText(m_exposureProgram));
-    block.Line("ISO speed            : %d\n", m_isoSpeed);
-    block.Line("Subject distance     : %s m\n", FormatNumber(m_subjectDistance, 6).c_str());
-    block.Line("Exposure bias        : %s EV\n", FormatNumber(m_exposureBias, 6).c_str());
-    block.Line("Flash used?          : %d\n", m_flashFired);
-    block.Line("Flash returned light : %s\n", FlashReturnText(m_flashReturn).c_str());
-    block.Line("Flash mode           : %s\n", FlashModeText(m_flashMode));
-    block.Line("Metering mode        : %s\n", MeteringModeText(m_meteringMode));
-    block.Line("Lens focal length    : %s mm\n", FormatNumber(m_focalLength, 6).c_str());
-    block.Line("35mm focal length    : %u mm\n", m_focalLength35mm);
-    block.Line("GPS Latitude         : %s deg (%s deg, %s min, %s sec %c)\n",
-               FormatNumber(m_gps.latitude, 6).c_str(), FormatNumber(m_gps.latDegrees, 6).c_str(),
-               FormatNumber(m_gps.latMinutes, 6).c_str(), FormatNumber(m_gps.latSeconds, 6).c_str(),
-               m_gps.latRef);
-    block.Line("GPS Longitude        : %s deg (%s deg, %s min, %s sec %c)\n",
-               FormatNumber(m_gps.longitude, 6).c_str(), FormatNumber(m_gps.lonDegrees, 6).c_str(),
-               FormatNumber(m_gps.lonMinutes, 6).c_str(), FormatNumber(m_gps.lonSeconds, 6).c_str(),
-               m_gps.lonRef);
-    block.Line("GPS Altitude         : %s m\n", FormatNumber(m_gps.altitude, 6).c_str());
-    block.Line("GPS Precision (DOP)  : %s\n", FormatNumber(m_gps.dop, 6).c_str());
-    block.Line("GPS date/time (UTC)  : %s\n", GpsDateTimeText(m_gps).c_str());
-    block.Line("Lens min focal length: %s mm\n", FormatNumber(m_lens.minFocalLength, 6).c_str());
-    block.Line("Lens max focal length: %s mm\n", FormatNumber(m_lens.maxFocalLength, 6).c_str());
-    block.Line("Lens f-stop min      : %s\n", FNumberText(m_lens.fNumberMinFocal).c_str());
-    block.Line("Lens f-stop max      : %s\n", FNumberText(m_lens.fNumberMaxFocal).c_str());
+    block.Line("Exposure time        : ", ExposureTimeText(m_exposureTime));
+    block.Line("F-stop               : ", FNumberText(m_fNumber));
+    block.Line("Exposure program     : ", ExposureProgramText(m_exposureProgram));
+    block.Line("ISO speed            : ", std::to_string(m_isoSpeed));
+    block.Line("Subject distance     : ", FormatNumber(m_subjectDistance, 6), " m");
+    block.Line("Exposure bias        : ", FormatNumber(m_exposureBias, 6), " EV");
+    block.Line("Flash used?          : ", std::to_string(m_flashFired));
+    block.Line("Flash returned light : ", FlashReturnText(m_flashReturn));
+    block.Line("Flash mode           : ", FlashModeText(m_flashMode));
+    block.Line("Metering mode        : ", MeteringModeText(m_meteringMode));
+    block.Line("Lens focal length    : ", FormatNumber(m_focalLength, 6), " mm");
+    block.Line("35mm focal length    : ", std::to_string(m_focalLength35mm), " mm");
+    block.Line("GPS Latitude         : ", GpsPositionText(m_gps.latitude, m_gps.latDegrees,
+                                                          m_gps.latMinutes, m_gps.latSeconds,
+                                                          m_gps.latRef));
+    block.Line("GPS Longitude        : ", GpsPositionText(m_gps.longitude, m_gps.lonDegrees,
+                                                          m_gps.lonMinutes, m_gps.lonSeconds,
+                                                          m_gps.lonRef));
+    block.Line("GPS Altitude         : ", FormatNumber(m_gps.altitude, 6), " m");
+    block.Line("GPS Precision (DOP)  : ", FormatNumber(m_gps.dop, 6));
+    block.Line("GPS date/time (UTC)  : ", GpsDateTimeText(m_gps));
+    block.Line("Lens min focal length: ", FormatNumber(m_lens.minFocalLength, 6), " mm");
+    block.Line("Lens max focal length: ", FormatNumber(m_lens.maxFocalLength, 6), " mm");
+    block.Line("Lens f-stop min      : ", FNumberText(m_lens.fNumberMinFocal));
+    block.Line("Lens f-stop max      : ", FNumberText(m_lens.fNumberMaxFocal));
     block.TextLine("Lens make            : ", m_lens.lensMake);
     block.TextLine("Lens model           : ", m_lens.lensModel);
-    block.Line("Focal plane XRes     : %s\n", FormatNumber(m_lens.focalPlaneXResolution, 6).c_str());
-    block.Line("Focal plane YRes     : %s\n", FormatNumber(m_lens.focalPlaneYResolution, 6).c_str());
-    block.Line("Focal plane ResUnit  : %s\n", ResolutionUnitText(m_lens.focalPlaneResolutionUnit));
-    text = block.Text();
+    block.Line("Focal plane XRes     : ", FormatNumber(m_lens.focalPlaneXResolution, 6));
+    block.Line("Focal plane YRes     : ", FormatNumber(m_lens.focalPlaneYResolution, 6));
+    block.Line("Focal plane ResUnit  : ", ResolutionUnitText(m_lens.focalPlaneResolutionUnit));
+    // Only a GPS reference byte of 128 or above can break the UTF-8 (text
+    // fields are made valid); the toolkit cannot decode such a block and
+    // renders it empty, so every output gives the same empty block.
+    if (!IsValidUtf8(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()))
+        utf8.clear();
+    return true;
+}
+
+bool wxEXIFFile::FormatSummary(wxString& text) const
+{
+    std::string utf8;
+    if (!FormatSummary(utf8))
+        return false;
+    // wx's UTF-8 decoder costs more than all the rendering; pure ASCII, the
+    // usual case, only needs widening.
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    text = ascii ? wxString(std::wstring(utf8.begin(), utf8.end())) : wxString::FromUTF8(utf8);
     return true;
 }

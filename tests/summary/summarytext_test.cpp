@@ -79,6 +79,28 @@ TEST(FormatSummary, NonAsciiTextDecodedPerField)
     EXPECT_EQ(LineWithLabel(block, "Filename"), "Filename             : ");  // neighbours unaffected
 }
 
+TEST(FormatSummary, Utf8FormIsTheTextEncoded)
+{
+    // Byte outputs take the block as UTF-8; it must be exactly the text's
+    // encoding, also where a GPS reference byte cannot be decoded and the
+    // text is left empty.
+    wxEXIFFile filled;
+    FillEveryField(filled);
+    wxEXIFFile nonAscii;
+    nonAscii.m_make = "Caf\xC3\xA9";
+    nonAscii.m_imageDescription = "Caf\xE9 \x80";
+    wxEXIFFile highReference;
+    highReference.m_gps.latRef = '\xC3';
+    for (const wxEXIFFile* record : {&filled, &nonAscii, &highReference}) {
+        std::string utf8 = "left over";
+        ASSERT_TRUE(record->FormatSummary(utf8));
+        EXPECT_EQ(utf8, Summary(*record).utf8_string());
+    }
+    std::string utf8;
+    highReference.FormatSummary(utf8);
+    EXPECT_EQ(utf8, "");
+}
+
 TEST(FormatSummary, SlowExposureInSeconds)
 {
     wxEXIFFile record;
