@@ -51,6 +51,11 @@ std::string GpsPositionText(double decimal, double degrees, double minutes, doub
            ")";
 }
 
+bool IsAscii(char c)
+{
+    return static_cast<unsigned char>(c) < 0x80;
+}
+
 }  // namespace
 
 bool wxEXIFFile::FormatSummary(std::string& utf8) const
@@ -103,10 +108,10 @@ bool wxEXIFFile::FormatSummary(std::string& utf8) const
     block.Line("Focal plane XRes     : ", FormatNumber(m_lens.focalPlaneXResolution, 6));
     block.Line("Focal plane YRes     : ", FormatNumber(m_lens.focalPlaneYResolution, 6));
     block.Line("Focal plane ResUnit  : ", ResolutionUnitText(m_lens.focalPlaneResolutionUnit));
-    // Only a GPS reference byte of 128 or above can break the UTF-8 (text
-    // fields are made valid); the toolkit cannot decode such a block and
-    // renders it empty, so every output gives the same empty block.
-    if (!IsValidUtf8(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size()))
+    // Text fields are made valid UTF-8 and every other text is ASCII, but a
+    // GPS reference byte of 128 or above stands alone: the toolkit cannot
+    // decode such a block and gives an empty text, so the bytes are empty too.
+    if (!IsAscii(m_gps.latRef) || !IsAscii(m_gps.lonRef))
         utf8.clear();
     return true;
 }
@@ -118,8 +123,7 @@ bool wxEXIFFile::FormatSummary(wxString& text) const
         return false;
     // wx's UTF-8 decoder costs more than all the rendering; pure ASCII, the
     // usual case, only needs widening.
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), IsAscii);
     text = ascii ? wxString(std::wstring(utf8.begin(), utf8.end())) : wxString::FromUTF8(utf8);
     return true;
 }

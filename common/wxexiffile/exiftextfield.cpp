@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace {
+
 // wx's own UTF-8 decoder accepts surrogates, overlong forms (even a hidden
 // NUL) and code points above U+10FFFF, which it then cannot encode again:
 // such a field would blank the whole summary when written. Only text that is
@@ -51,8 +53,6 @@ bool IsValidUtf8(const unsigned char* text, size_t length)
     }
     return true;
 }
-
-namespace {
 
 // Unicode characters of the Windows-1252 bytes 0x80 to 0x9F; the bytes above
 // are ISO 8859-1, whose values equal their code points.

@@ -2,7 +2,6 @@
 // into UTF-8 for display.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 /// Appends a text field, up to its first NUL, to a UTF-8 text: unchanged when
@@ -10,7 +9,3 @@
 /// @note The five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90,
 /// 0x9D) become the Unicode characters of the same value.
 void AppendTextField(std::string& utf8, const std::string& field);
-
-/// True when the bytes are UTF-8 by RFC 3629: no surrogates, overlong forms
-/// or code points above U+10FFFF.
-bool IsValidUtf8(const unsigned char* text, size_t length);
