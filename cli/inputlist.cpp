@@ -5,6 +5,8 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 bool IsPhotoName(const wxString& path)
@@ -51,15 +53,25 @@ wxString AbsolutePath(const wxString& path)
 
 namespace {
 
+// Wide literals below: a narrow one is converted through the locale at
+// every use, which for thousands of paths cost more than their checks.
+
 /// True when normalizing the absolute path would change nothing: no empty,
 /// "." or ".." part. Shell patterns give thousands of such paths, and
 /// normalizing each costs more than reading its photo's Exif data.
 bool IsNormalAbsolute(const wxString& path)
 {
-    if (!path.StartsWith("/") || path.EndsWith("/") || path.Contains("//") || path.Contains("/./") ||
-        path.Contains("/../"))
+    if (!path.StartsWith(wxS("/")) || path.EndsWith(wxS("/")) || path.Contains(wxS("//")) ||
+        path.Contains(wxS("/./")) || path.Contains(wxS("/../")))
         return false;
-    return !path.EndsWith("/.") && !path.EndsWith("/..");
+    return !path.EndsWith(wxS("/.")) && !path.EndsWith(wxS("/.."));
+}
+
+/// True for a folder, through links (as wxDirExists, without its conversions).
+bool IsFolder(const wxString& path)
+{
+    struct stat info;
+    return stat(ztFileCommon::FileSystemName(path), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace
@@ -69,9 +81,9 @@ wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive)
     wxArrayString files;
     const wxString folder = wxGetCwd();
     for (const wxString& path : paths) {
-        const wxString inFolder = path.StartsWith("/") ? path : folder + "/" + path;
+        const wxString inFolder = path.StartsWith(wxS("/")) ? path : folder + wxS("/") + path;
         const wxString absolute = IsNormalAbsolute(inFolder) ? inFolder : AbsolutePath(path);
-        if (!wxDirExists(absolute)) {
+        if (!IsFolder(absolute)) {
             files.Add(absolute);
             continue;
         }
