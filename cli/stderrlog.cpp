@@ -13,7 +13,7 @@ void StderrLog::DoLogRecord(wxLogLevel level, const wxString& message, const wxL
         return;
     // Several messages end in a line feed of their own for the GUI's boxes.
     wxString text = message;
-    while (text.EndsWith("\n"))
+    while (text.EndsWith(wxS("\n")))
         text.RemoveLast();
     m_progress.Clear();
     std::fprintf(m_stream, "%s\n", static_cast<const char*>(text.utf8_str()));

@@ -10,7 +10,7 @@ bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif)
 {
     if (exif.Load(inputPath))
         return true;
-    wxLogError("Error on input file: %s\n", inputPath);
+    wxLogError(wxS("Error on input file: %s\n"), inputPath);
     return false;
 }
 

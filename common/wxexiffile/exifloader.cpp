@@ -154,14 +154,16 @@ std::string AsciiFileName(const wxString& name)
     return ascii;
 }
 
+// Wide literals in the messages of failed files, which can be many in a
+// batch: a narrow one is converted through the locale at every use.
 wxString ParseErrorText(int code)
 {
     switch (code) {
-    case EXIF_ERR_NO_JPEG: return "No JPEG markers, invalid JPEG file.";
-    case EXIF_ERR_NO_EXIF: return "No EXIF header found in JPEG file.";
-    case EXIF_ERR_BYTE_ORDER: return "Byte alignment specified in EXIF file unknown (not Motorola or Intel).";
-    case EXIF_ERR_CORRUPT: return "EXIF header found, but data corrupted.";
-    default: return "Unknown error.";
+    case EXIF_ERR_NO_JPEG: return wxS("No JPEG markers, invalid JPEG file.");
+    case EXIF_ERR_NO_EXIF: return wxS("No EXIF header found in JPEG file.");
+    case EXIF_ERR_BYTE_ORDER: return wxS("Byte alignment specified in EXIF file unknown (not Motorola or Intel).");
+    case EXIF_ERR_CORRUPT: return wxS("EXIF header found, but data corrupted.");
+    default: return wxS("Unknown error.");
     }
 }
 
@@ -198,5 +200,5 @@ void wxEXIFFile::ExifParseErrorMessage(int code)
 {
     if (code == EXIF_OK)
         return;
-    LogExifError("wxEXIFFile::ExifParseErrorMessage", "EXIF PARSE ERROR - " + ParseErrorText(code));
+    LogExifError("wxEXIFFile::ExifParseErrorMessage", wxS("EXIF PARSE ERROR - ") + ParseErrorText(code));
 }

@@ -6,5 +6,5 @@ void LogExifError(const char* function, const wxString& message)
 {
     static const char module[] = "wxexiffile";
     if (wxLog::IsLevelEnabled(wxLOG_Error, module))
-        wxLogger(wxLOG_Error, __FILE__, __LINE__, function, module).Log("%s", message);
+        wxLogger(wxLOG_Error, __FILE__, __LINE__, function, module).Log(wxS("%s"), message);
 }

@@ -29,10 +29,10 @@ bool ztFileCommon::CanWriteFile(wxFileName fileName)
 
 void ztFileCommon::OpenFailedMessage(const wxString& fileName)
 {
-    wxLogError("Error - Failed to open file:\n%s", fileName);
+    wxLogError(wxS("Error - Failed to open file:\n%s"), fileName);
 }
 
 void ztFileCommon::FileNotFoundMessage(const wxString& fileName)
 {
-    wxLogError("Error - File not found:\n%s", fileName);
+    wxLogError(wxS("Error - File not found:\n%s"), fileName);
 }
