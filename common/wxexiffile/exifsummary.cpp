@@ -43,12 +43,15 @@ private:
 };
 
 /// "<decimal> deg (<degrees> deg, <minutes> min, <seconds> sec <reference>)"
+/// The reference byte is shown as stored, decoded like a one-byte text field.
 std::string GpsPositionText(double decimal, double degrees, double minutes, double seconds,
                             char reference)
 {
-    return FormatNumber(decimal, 6) + " deg (" + FormatNumber(degrees, 6) + " deg, " +
-           FormatNumber(minutes, 6) + " min, " + FormatNumber(seconds, 6) + " sec " + reference +
-           ")";
+    std::string text = FormatNumber(decimal, 6) + " deg (" + FormatNumber(degrees, 6) +
+                       " deg, " + FormatNumber(minutes, 6) + " min, " +
+                       FormatNumber(seconds, 6) + " sec ";
+    AppendTextField(text, std::string(1, reference));
+    return text + ")";
 }
 
 bool IsAscii(char c)
@@ -108,11 +111,6 @@ bool wxEXIFFile::FormatSummary(std::string& utf8) const
     block.Line("Focal plane XRes     : ", FormatNumber(m_lens.focalPlaneXResolution, 6));
     block.Line("Focal plane YRes     : ", FormatNumber(m_lens.focalPlaneYResolution, 6));
     block.Line("Focal plane ResUnit  : ", ResolutionUnitText(m_lens.focalPlaneResolutionUnit));
-    // Text fields are made valid UTF-8 and every other text is ASCII, but a
-    // GPS reference byte of 128 or above stands alone: the toolkit cannot
-    // decode such a block and gives an empty text, so the bytes are empty too.
-    if (!IsAscii(m_gps.latRef) || !IsAscii(m_gps.lonRef))
-        utf8.clear();
     return true;
 }
 

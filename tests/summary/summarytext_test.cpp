@@ -82,8 +82,7 @@ TEST(FormatSummary, NonAsciiTextDecodedPerField)
 TEST(FormatSummary, Utf8FormIsTheTextEncoded)
 {
     // Byte outputs take the block as UTF-8; it must be exactly the text's
-    // encoding, also where a GPS reference byte cannot be decoded and the
-    // text is left empty.
+    // encoding.
     wxEXIFFile filled;
     FillEveryField(filled);
     wxEXIFFile nonAscii;
@@ -96,9 +95,21 @@ TEST(FormatSummary, Utf8FormIsTheTextEncoded)
         ASSERT_TRUE(record->FormatSummary(utf8));
         EXPECT_EQ(utf8, Summary(*record).utf8_string());
     }
-    std::string utf8;
-    highReference.FormatSummary(utf8);
-    EXPECT_EQ(utf8, "");
+}
+
+TEST(FormatSummary, GpsReferenceByteAboveAsciiShownLikeAText)
+{
+    // A stray byte must not cost the rest of the block: it is decoded as a
+    // one-byte text field would be (Windows-1252 here).
+    wxEXIFFile record;
+    record.m_gps.latRef = '\xC3';
+    record.m_gps.lonRef = '\x80';
+    const wxString block = Summary(record);
+    EXPECT_EQ(LineWithLabel(block, "GPS Latitude"),
+              L"GPS Latitude         : 0 deg (0 deg, 0 min, 0 sec \u00C3)");
+    EXPECT_EQ(LineWithLabel(block, "GPS Longitude"),
+              L"GPS Longitude        : 0 deg (0 deg, 0 min, 0 sec \u20AC)");
+    EXPECT_EQ(wxSplit(block, '\n', '\0').size(), 44u);
 }
 
 TEST(FormatSummary, SlowExposureInSeconds)
