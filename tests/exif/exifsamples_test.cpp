@@ -263,7 +263,7 @@ TEST(Samples, FurtherValues)
         EXPECT_TRUE(record.Load(SamplePath(wxString::FromUTF8(file)))) << file;
         return record;
     };
-    // Lens specification (stored order min focal, max focal, F at min, F at max).
+    // LensSpecification, 0xA432 (stored order min focal, max focal, F at min, F at max).
     const wxEXIFFile nikon = load("ianare/tests__87_OSError.jpg");
     EXPECT_EQ(nikon.m_lens.minFocalLength, 18.0);
     EXPECT_EQ(nikon.m_lens.maxFocalLength, 70.0);

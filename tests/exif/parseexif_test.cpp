@@ -157,7 +157,7 @@ const TiffCase kTiffCases[] = {
          EXPECT_EQ(r.m_flashNoFunction, 1);
          EXPECT_EQ(r.m_flashRedEye, 1);
      }},
-    {"lens specification: min focal, max focal, F at min, F at max",
+    {"LensSpecification: min focal, max focal, F at min, F at max",
      [] { return ExifOnly({Rational(0xA432, {{24, 1}, {70, 1}, {28, 10}, {4, 1}, {9, 1}})}); }, EXIF_OK,
      [](const wxEXIFFile& r) {
          EXPECT_EQ(r.m_lens.minFocalLength, 24.0);
@@ -165,7 +165,7 @@ const TiffCase kTiffCases[] = {
          EXPECT_EQ(r.m_lens.fNumberMinFocal, 2.8);
          EXPECT_EQ(r.m_lens.fNumberMaxFocal, 4.0);
      }},
-    {"lens specification with two rationals leaves the F-numbers 0",
+    {"LensSpecification with two rationals leaves the F-numbers 0",
      [] { return ExifOnly({Rational(0xA432, {{24, 1}, {70, 1}})}); }, EXIF_OK,
      [](const wxEXIFFile& r) {
          EXPECT_EQ(r.m_lens.maxFocalLength, 70.0);
