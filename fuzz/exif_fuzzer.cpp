@@ -2,8 +2,8 @@
 // the summary renderer and, for images that parse, one paragraph of a PDF
 // report, exactly as a batch run would write it.
 #include <pdfreportfile.h>
+#include <summaryparagraph.h>
 #include <wxexiffile.h>
-#include <ztfilecommon.h>
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -39,14 +39,11 @@ void WriteReportParagraph(const wxString& summary)
     if (!report.Open(g_reportPath, wxPORTRAIT, "Vantrell fuzz"))
         abort();  // the folder was writable at start-up
     report.GetDocument()->SetFont("Courier", "", 12);
-    wxString markup = ztFileCommon::EscapeLessThan(ztFileCommon::EscapeAmpersands(summary));
-    markup.Replace("\n", "<br />");
-    report.BeginParagraph(wxEmptyString);
-    report.WriteText(markup, false);
-    report.Write("<br />");
-    report.EndParagraph();
+    // The markup comes from the program's own escaping: a block the document
+    // refuses, or a failed save, is a finding.
+    if (!WriteSummaryParagraph(report, summary))
+        abort();
     report.EndAll();
-    // The markup comes from the program's own escaping: a failure here is a finding.
     if (!report.Save())
         abort();
 }

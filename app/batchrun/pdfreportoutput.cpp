@@ -1,5 +1,6 @@
 #include "pdfreportoutput.h"
 
+#include <summaryparagraph.h>
 #include <ztfilecommon.h>
 
 bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
@@ -25,15 +26,14 @@ ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& i
     if (!LoadSummary(inputPath, text))
         return ImageOutcome::Skipped;
 
-    text = ztFileCommon::EscapeLessThan(ztFileCommon::EscapeAmpersands(text));
-    text.Replace("\n", "<br />");
-    m_report.BeginParagraph(wxEmptyString);
-    m_report.WriteText(text, false);
-    m_report.Write("<br />");
-    m_report.EndParagraph();
+    const bool written = WriteSummaryParagraph(m_report, text);
+    if (!written)
+        ReportOutputError(m_path);
+    // Even after a failed block: whatever it left on its page must not run
+    // into the next image's summary.
     if (index < total - 1)
         m_report.NewPage();
-    return ImageOutcome::Extracted;
+    return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;
 }
 
 bool PdfReportOutput::Finish()

@@ -51,16 +51,16 @@ bool PDFReportFile::Open(const wxString& fileName, int orientation, const wxStri
     return true;
 }
 
-void PDFReportFile::Write(const wxString& markup)
+bool PDFReportFile::Write(const wxString& markup)
 {
     m_buffer += markup;
     if (m_inParagraph)
-        return;
+        return true;
     wxLogDebug("\n=====================================\n");
     wxLogDebug("%s", m_buffer);
-    if (m_pdf)
-        m_pdf->WriteMarkup(m_buffer);
+    const bool written = m_pdf && m_pdf->WriteMarkup(m_buffer);
     m_buffer.clear();
+    return written;
 }
 
 void PDFReportFile::BeginParagraph(const wxString& style)
@@ -83,7 +83,7 @@ void PDFReportFile::WriteText(const wxString& text, bool bold)
         Write("</b>");
 }
 
-void PDFReportFile::EndParagraph()
+bool PDFReportFile::EndParagraph()
 {
     if (m_boldOpen)
         Write("</b>");
@@ -92,7 +92,7 @@ void PDFReportFile::EndParagraph()
     if (m_inParagraph)
         Write("</p>");
     m_fontOpen = m_boldOpen = m_inParagraph = false;
-    Write(wxString());
+    return Write(wxString());
 }
 
 void PDFReportFile::EndAll()

@@ -13,14 +13,17 @@ public:
 
     /// Create, then margins 20 mm left and right, 15 mm top, and the first page.
     bool Open(const wxString& fileName, int orientation, const wxString& creator);
-    /// Appends markup, unchanged; outside a paragraph it is handed over at once.
-    void Write(const wxString& markup);
+    /// Appends markup, unchanged; outside a paragraph it is handed over at
+    /// once. False when a block handed over could not be laid out (or there
+    /// is no document to take it).
+    bool Write(const wxString& markup);
     /// Ends an open paragraph and opens one in the named style: "red", "mid",
     /// "midred", "top", "ver", "8", "note", "12", or plain for any other name.
     void BeginParagraph(const wxString& style);
     /// `text` must already be escaped for the markup.
     void WriteText(const wxString& text, bool bold);
-    void EndParagraph();
+    /// Hands the paragraph over; false when it could not be laid out.
+    bool EndParagraph();
     /// Ends whatever is open and hands everything pending over.
     void EndAll();
     /// Finishes pending markup, then saves and releases the document. Always

@@ -4,14 +4,31 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <jpegbuilder.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
+#include <hpdf.h>
 
 #include <algorithm>
+#include <dlfcn.h>
+#include <sstream>
 
 #include <wx/filename.h>
+
+// Stands in for libharu's text drawing, so that a test can make the library
+// refuse a block; otherwise it passes every call on to the library.
+static bool g_refuseDrawing = false;
+
+extern "C" HPDF_STATUS HPDF_Page_TextOut(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char* text)
+{
+    using TextOut = HPDF_STATUS (*)(HPDF_Page, HPDF_REAL, HPDF_REAL, const char*);
+    static const auto library = reinterpret_cast<TextOut>(dlsym(RTLD_NEXT, "HPDF_Page_TextOut"));
+    if (g_refuseDrawing || !library)
+        return HPDF_PAGE_INVALID_GMODE;
+    return library(page, x, y, text);
+}
 
 namespace {
 
@@ -135,6 +152,100 @@ TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
             EXPECT_EQ("", WithoutWhiteSpace(pdf.pages[2]));
         }
     }
+}
+
+/// Lines of a page that show anything.
+int LinesShown(const std::string& page)
+{
+    std::istringstream lines(page);
+    int shown = 0;
+    for (std::string line; std::getline(lines, line);)
+        shown += line.find_first_not_of(" \f") != std::string::npos;
+    return shown;
+}
+
+/// A summary as the report shows it: what the markup cannot carry as "?".
+std::string AsShownInReport(const wxString& summary)
+{
+    wxString shown;
+    for (const wxUniChar ch : summary) {
+        const auto code = ch.GetValue();
+        const bool refused = (code < 0x20 && code != '\t' && code != '\n' && code != '\r') ||
+                             code == 0xFFFE || code == 0xFFFF;
+        shown += refused ? wxUniChar('?') : ch;
+    }
+    return shown.utf8_string();
+}
+
+// File names and field texts that the report's markup reader refuses as they
+// stand: each photo still gets its page with its 43 lines, and counts.
+TEST(PdfReport, HostileNamesAndFieldTextsStillFillTheirPage)
+{
+    struct Case
+    {
+        std::string name;
+        std::vector<TiffEntry> ifd0, exif;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a]]>b.jpg", {}, {}, "ends a character data section"},
+        {"title\x1b]0;pwned\x07.jpg", {}, {}, "a terminal escape and a bell in the name"},
+        {"make.jpg",
+         {Ascii(0x010F, "Can\x1bon"), Ascii(0x0110, "]]>"), Ascii(0x0131, "\x01\x02\x08\x0b\x0c\x1f|")},
+         {},
+         "control characters and the section end in IFD0 texts"},
+        {"nonchars.jpg",
+         {Ascii(0x010E, "\xef\xbf\xbe and \xef\xbf\xbf"), Ascii(0x8298, "tab\there, cr\rthere")},
+         {Ascii(0xA433, "Lens\x1b"), Ascii(0xA434, "a > b <c/> & d")},
+         "U+FFFE and U+FFFF, tab and CR, markup look-alikes in Exif texts"},
+    };
+    LogCapture log;
+    SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
+    for (const Case& c : cases) {
+        TiffBlock tiff;
+        tiff.ifd0 = c.ifd0;
+        tiff.exif = c.exif;
+        tiff.exif.push_back(Rational(0x829D, {{28, 10}}));
+        run.settings.inputFiles.push_back(run.in.Write(wxString::FromUTF8(c.name), ExifJpeg(tiff)));
+    }
+
+    const BatchResult result = run.Run();
+
+    EXPECT_EQ(4, result.extracted);
+    EXPECT_TRUE(log.Errors().empty());
+    const PdfInfo pdf = ReadPdf(run.out.File("report.pdf"), 4);
+    EXPECT_EQ("4", PdfInfoValue(pdf.info, "Pages")) << pdf.info;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].why);
+        EXPECT_EQ(43, LinesShown(pdf.pages[i])) << pdf.pages[i];
+        EXPECT_EQ(WithoutWhiteSpace(AsShownInReport(SummaryOf(run.settings.inputFiles[i]))),
+                  WithoutWhiteSpace(pdf.pages[i]));
+    }
+}
+
+// A block the library still refuses: "Error on output file" with the
+// report's path, the image not counted, and the next one on a page of its own.
+TEST(PdfReport, BlockThatCannotBeLaidOutIsReportedAndNotCounted)
+{
+    LogCapture log;
+    SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
+    run.AddInputs({"Alpha", "Beta", "Gamma"});
+    run.host.onUpdate = [](int index) { g_refuseDrawing = index == 1; };
+
+    const BatchResult result = run.Run();
+    g_refuseDrawing = false;
+
+    EXPECT_EQ(2, result.extracted);
+    EXPECT_EQ(std::vector<wxString>{"Error on output file: " + run.out.File("report.pdf") + "\n"},
+              log.Errors());
+    EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", log.Records().back().message);
+    const PdfInfo pdf = ReadPdf(run.out.File("report.pdf"), 3);
+    EXPECT_EQ("3", PdfInfoValue(pdf.info, "Pages")) << pdf.info;
+    EXPECT_EQ(WithoutWhiteSpace(SummaryOf(run.settings.inputFiles[0]).utf8_string()),
+              WithoutWhiteSpace(pdf.pages[0]));
+    EXPECT_EQ("", WithoutWhiteSpace(pdf.pages[1]));
+    EXPECT_EQ(WithoutWhiteSpace(SummaryOf(run.settings.inputFiles[2]).utf8_string()),
+              WithoutWhiteSpace(pdf.pages[2]));
 }
 
 class SaveChooser : public testing::TestWithParam<int>

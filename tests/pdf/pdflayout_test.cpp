@@ -2,6 +2,7 @@
 #include "pdfreportfile.h"
 #include "pdftools.h"
 #include "reportpage.h"
+#include "summaryparagraph.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(ReportLayout, ASummaryOf44LinesFillsOnePageLine4MmBelowLine)
     wxString summary;
     for (int i = 0; i < 44; ++i)
         summary += wxString::Format("Line%02d      : value%02d\n", i, i);
-    WriteSummary(report, summary);
+    EXPECT_TRUE(WriteSummaryParagraph(report, summary));
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 44u * 3);
@@ -72,7 +73,7 @@ TEST_F(ReportLayout, LongLinesWrapAtTheRightMargin)
     wxString words;
     for (int i = 0; i < 20; ++i)
         words += "word ";
-    WriteSummary(report, words + "\n" + wxString('x', 100) + "\n");
+    EXPECT_TRUE(WriteSummaryParagraph(report, words + "\n" + wxString('x', 100) + "\n"));
     const std::vector<PlacedWord> placed = Finish();
 
     // "word " is five characters: as many whole words as fit, then the rest.
@@ -102,7 +103,7 @@ TEST_F(ReportLayout, TextLongerThanAPageContinuesAtTheTopOfTheNext)
     wxString rows;
     for (int i = 0; i < 100; ++i)
         rows += wxString::Format("Row%03d\n", i);
-    WriteSummary(report, rows);
+    EXPECT_TRUE(WriteSummaryParagraph(report, rows));
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 100u);
@@ -118,7 +119,8 @@ TEST_F(ReportLayout, TextLongerThanAPageContinuesAtTheTopOfTheNext)
 
 TEST_F(ReportLayout, EscapedAndForeignCharactersArriveAsCharacters)
 {
-    WriteSummary(report, wxString::FromUTF8("A & B < C &amp; D Ren\xc3\xa9" "e \xe4\xb8\xad\n"));
+    EXPECT_TRUE(WriteSummaryParagraph(
+        report, wxString::FromUTF8("A & B < C &amp; D Ren\xc3\xa9" "e \xe4\xb8\xad\n")));
     const std::vector<PlacedWord> words = Finish();
 
     std::vector<std::string> texts;
@@ -130,9 +132,9 @@ TEST_F(ReportLayout, EscapedAndForeignCharactersArriveAsCharacters)
 
 TEST_F(ReportLayout, PagesAddedBetweenSummariesStartAtTheTopMargin)
 {
-    WriteSummary(report, "first\n");
+    EXPECT_TRUE(WriteSummaryParagraph(report, "first\n"));
     report.NewPage();
-    WriteSummary(report, "second\n");
+    EXPECT_TRUE(WriteSummaryParagraph(report, "second\n"));
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 2u);

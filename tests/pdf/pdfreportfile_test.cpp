@@ -112,11 +112,14 @@ TEST_F(ReportWriter, ABlockThatIsNotWellFormedIsDroppedAndTheReportGoesOn)
 {
     REQUIRE_TOOL("pdftotext");
     LogCapture log;
-    report.Write("<p>unclosed dropped");
-    report.Write("<i>unknown dropped</i>");
-    report.Write("<p>kept</p>");
+    EXPECT_FALSE(report.Write("<p>unclosed dropped"));
+    EXPECT_FALSE(report.Write("<i>unknown dropped</i>"));
+    report.BeginParagraph("");
+    EXPECT_TRUE(report.Write("text the markup refuses: ]]> dropped"));
+    EXPECT_FALSE(report.EndParagraph());
+    EXPECT_TRUE(report.Write("<p>kept</p>"));
     EXPECT_TRUE(log.Errors().empty());
-    EXPECT_EQ(DroppedBlocks(log), 2);
+    EXPECT_EQ(DroppedBlocks(log), 3);
     report.Close();
     const std::string text = RunTool({"pdftotext", path, "-"}).output;
     EXPECT_NE(text.find("kept"), std::string::npos);

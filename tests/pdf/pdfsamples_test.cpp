@@ -3,6 +3,7 @@
 #include "pdfreportfile.h"
 #include "pdftools.h"
 #include "reportpage.h"
+#include "summaryparagraph.h"
 #include "samples.h"
 #include "tempdir.h"
 #include "wxexiffile.h"
@@ -63,7 +64,7 @@ TEST(ReportOfSamples, EachPageReadsBackAsItsSummary)
             ASSERT_TRUE(exif.Load(SamplePath(sample)) && exif.FormatSummary(summary))
                 << sample;
             summaries.push_back(summary);
-            WriteSummary(report, summary);
+            EXPECT_TRUE(WriteSummaryParagraph(report, summary));
             if (summaries.size() < std::size(samples))
                 report.NewPage();
         }

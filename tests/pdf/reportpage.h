@@ -6,8 +6,6 @@
 
 #include "pdftools.h"
 
-class PDFReportFile;
-
 namespace ReportPage {
 constexpr double kLeft = 20;
 constexpr double kRight = 210 - 20;
@@ -21,7 +19,3 @@ int LineIndex(const PlacedWord& word);
 /// The column of a Courier word, from 0 at the left margin.
 size_t Column(const PlacedWord& word);
 }  // namespace ReportPage
-
-/// Writes one summary as the batch run does: escaped, line feeds as line
-/// breaks, one plain paragraph with an extra line break at its end.
-void WriteSummary(PDFReportFile& report, const wxString& summary);
