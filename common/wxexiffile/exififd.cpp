@@ -7,17 +7,23 @@ namespace {
 constexpr uint64_t kEntrySize = 12;
 constexpr uint64_t kValueFieldSize = 4;
 
+constexpr uint16_t kShutterSpeedValue = 0x9201;
+constexpr uint16_t kExposureBiasValue = 0x9204;
+
 /// Bytes per value; 0 for the recognised types that load no values, nothing
 /// for unsupported types.
-std::optional<uint64_t> ElementSize(uint16_t type)
+std::optional<uint64_t> ElementSize(uint16_t tag, uint16_t type)
 {
     switch (type) {
     case EXIF_TYPE_BYTE:
     case EXIF_TYPE_ASCII: return 1;
     case EXIF_TYPE_SHORT: return 2;
     case EXIF_TYPE_LONG: return 4;
-    case EXIF_TYPE_RATIONAL:
-    case EXIF_TYPE_SRATIONAL: return 8;
+    case EXIF_TYPE_RATIONAL: return 8;
+    // Only the two signed tags the record takes load their values; any other
+    // SRATIONAL entry stays valid without values, so that a directory pointer
+    // stored with that type is followed whatever its count.
+    case EXIF_TYPE_SRATIONAL: return tag == kShutterSpeedValue || tag == kExposureBiasValue ? 8 : 0;
     case EXIF_TYPE_UNDEFINED:
     case EXIF_TYPE_SLONG: return 0;
     default: return std::nullopt;
@@ -61,7 +67,7 @@ IfdEntry ReadIfdEntry(const ExifBlock& block, uint64_t pos)
     entry.count = block.U32(pos + 4);
     entry.value = block.U32(pos + 8);
 
-    const std::optional<uint64_t> elementSize = ElementSize(entry.type);
+    const std::optional<uint64_t> elementSize = ElementSize(entry.tag, entry.type);
     if (!elementSize) {
         entry.tag = EXIF_INVALID;
         entry.type = EXIF_INVALID;

@@ -37,7 +37,8 @@ struct IfdEntry
     uint32_t count = 0;
     std::string bytes;                ///< BYTE and ASCII values
     std::vector<uint32_t> numbers;    ///< SHORT and LONG values
-    std::vector<ExifRational> rationals;  ///< RATIONAL and SRATIONAL values
+    /// RATIONAL values, and SRATIONAL ones of shutter speed and exposure bias
+    std::vector<ExifRational> rationals;
 };
 
 /// Decodes the entry at block position `pos` and loads its values. An entry

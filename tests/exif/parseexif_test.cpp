@@ -80,6 +80,21 @@ const TiffCase kTiffCases[] = {
     {"Exif IFD pointer of type SLONG is followed",
      [] { TiffBlock t = ExifOnly({Rational(0x829A, {{1, 8}})}); t.exifPointer.WithType(TIFF_SLONG); return t; },
      EXIF_OK, [](const wxEXIFFile& r) { EXPECT_EQ(r.m_exposureTime, 0.125); }},
+    {"Exif IFD pointer of type SRATIONAL is followed, even with a count running past the block",
+     [] {
+         TiffBlock t = ExifOnly({Rational(0x829A, {{1, 8}})});
+         t.exifPointer.WithType(TIFF_SRATIONAL).WithCount(0x10000000);
+         return t;
+     },
+     EXIF_OK, [](const wxEXIFFile& r) { EXPECT_EQ(r.m_exposureTime, 0.125); }},
+    {"GPS IFD pointer of type SRATIONAL is followed, even with a count running past the block",
+     [] {
+         TiffBlock t = ExifOnly({});
+         t.gps.push_back(Ascii(0x0001, "S"));
+         t.gpsPointer.WithType(TIFF_SRATIONAL).WithCount(1000);
+         return t;
+     },
+     EXIF_OK, [](const wxEXIFFile& r) { EXPECT_EQ(r.m_gps.latRef, 'S'); }},
     {"a later pointer entry replaces an earlier one",
      [] {
          TiffBlock t = ExifOnly({Rational(0x829A, {{1, 8}})});
