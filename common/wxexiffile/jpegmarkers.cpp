@@ -10,12 +10,14 @@ namespace {
 constexpr unsigned char kMarkerPrefix = 0xFF;
 constexpr unsigned char kApp1 = 0xE1;
 constexpr unsigned char kStartOfScan = 0xDA;
+constexpr unsigned char kStartOfImage = 0xD8;
 constexpr unsigned char kEndOfImage = 0xD9;
 
-/// Markers that stand alone, without a length field.
+/// Markers that stand alone, without a length field. Some writers repeat the
+/// start of image; read as a segment, its "length" would jump past the Exif.
 bool IsStandalone(unsigned char marker)
 {
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7) || marker == kStartOfImage;
 }
 
 }  // namespace
