@@ -5,30 +5,48 @@
 #include <wx/stdpaths.h>
 
 namespace {
-// GTK's file chooser matches patterns case-sensitively, which would hide
-// "IMG_0001.JPG" behind "*.jpg": every letter of a pattern accepts both cases.
-// The descriptions, which the user reads, stay as they are.
-wxString MatchAnyLetterCase(const wxString& wildcard)
+// GTK's file chooser matches patterns literally: "*.jpg" would hide
+// "IMG_0001.JPG", so every letter accepts both cases, and "*.*" would hide
+// names without a dot, so it becomes "*".
+wxString PatternForGtk(const wxString& pattern)
 {
+    if (pattern == "*.*")
+        return "*";
     wxString result;
-    bool inPattern = false;
-    for (const wxUniChar c : wildcard) {
-        if (c == '|') {
-            inPattern = !inPattern;
-            result += c;
-        } else if (inPattern && c.IsAscii() && wxIsalpha(c)) {
+    for (const wxUniChar c : pattern) {
+        if (c.IsAscii() && wxIsalpha(c))
             result << '[' << wxTolower(c) << wxToupper(c) << ']';
-        } else {
+        else
             result += c;
-        }
     }
     return result;
+}
+
+// The descriptions, which the user reads, stay as they are.
+wxString WildcardForGtk(const wxString& wildcard)
+{
+    wxString result, pattern;
+    bool inPatterns = false;
+    for (const wxUniChar c : wildcard) {
+        if (inPatterns && c != '|' && c != ';') {
+            pattern += c;
+            continue;
+        }
+        if (inPatterns) {
+            result += PatternForGtk(pattern);
+            pattern.clear();
+        }
+        if (c == '|')
+            inPatterns = !inPatterns;
+        result += c;
+    }
+    return result + PatternForGtk(pattern);
 }
 
 int ShowInputFilesDialog(wxWindow* parent, const wxString& title, const wxString& startFolder,
                          const wxString& wildcard, wxArrayString& chosenPaths)
 {
-    wxFileDialog dialog(parent, title, startFolder, wxEmptyString, MatchAnyLetterCase(wildcard),
+    wxFileDialog dialog(parent, title, startFolder, wxEmptyString, WildcardForGtk(wildcard),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE);
     dialog.SetFilterIndex(0);
     const int result = dialog.ShowModal();
@@ -70,7 +88,7 @@ int ztFileCommon::SelectOutputFile(wxWindow* parent, wxString& folder, const wxS
 {
     const wxString presetName = path.empty() ? wxString() : GetNormalizedFullName(path);
     wxFileDialog dialog(parent, title.empty() ? wxString("Select Output File Name...") : title,
-                        FindExistingFolder(folder), presetName, MatchAnyLetterCase(wildcard),
+                        FindExistingFolder(folder), presetName, WildcardForGtk(wildcard),
                         wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     dialog.SetFilterIndex(0);
     if (dialog.ShowModal() != wxID_OK)

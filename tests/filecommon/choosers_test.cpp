@@ -247,6 +247,38 @@ TEST(InputFilesDialog, ChoosesAFileWithFiltersThatIgnoreLetterCase)
     EXPECT_EQ(folder, dir.Path());
 }
 
+// GTK reads "*.*" literally, which would hide names without a dot: the
+// chooser keeps the description and hands GTK "*".
+TEST(InputFilesDialog, AllFilesListsNamesWithoutADot)
+{
+    struct ExpectAllFiles : wxExpectModalBase<wxFileDialog, ExpectAllFiles>
+    {
+        wxString* wildcard;
+        std::vector<wxString>* listed;
+        ExpectAllFiles(wxString& w, std::vector<wxString>& l) : wildcard(&w), listed(&l) {}
+        int OnInvoked(wxFileDialog* dialog) const override
+        {
+            *wildcard = dialog->GetWildcard();
+            dialog->SetFilterIndex(1);
+            for (const char* name : {"README", "IMG_0001.JPG", "e.txt"})
+                if (ChooserListsName(dialog, name))
+                    listed->push_back(name);
+            return wxID_CANCEL;
+        }
+    };
+
+    TempDir dir;
+    wxString folder = dir.Path(), wildcard;
+    wxArrayString paths;
+    std::vector<wxString> listed;
+    wxTEST_DIALOG(ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
+                  ExpectAllFiles(wildcard, listed));
+
+    EXPECT_EQ(wildcard.utf8_string(), "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.[jJ][pP][gG];*.[jJ][pP][eE][gG];*.[mM][pP][oO]|"
+                        "All Files (*.*)|*||");
+    EXPECT_EQ(listed, (std::vector<wxString>{"README", "IMG_0001.JPG", "e.txt"}));
+}
+
 TEST(OutputFileDialog, ConfirmedNewFileSetsPathLowerCaseExtensionAndFolder)
 {
     TempDir dir;
