@@ -2,6 +2,8 @@
 // identifier of the APP1 segment to the end of the last end-of-image marker.
 #pragma once
 
+#include "bytesource.h"
+
 #include <cstdint>
 #include <cstring>
 
@@ -20,10 +22,12 @@ inline uint32_t ReadU32(const unsigned char* bytes, bool intel)
     return high << 16 | low;
 }
 
+constexpr uint64_t kExifIdentifierSize = 6;
+
 /// The six bytes that open the payload of an Exif APP1 segment.
 inline bool HasExifIdentifier(const unsigned char* bytes, uint64_t available)
 {
-    static constexpr unsigned char identifier[] = {'E', 'x', 'i', 'f', 0, 0};
+    static constexpr unsigned char identifier[kExifIdentifierSize] = {'E', 'x', 'i', 'f', 0, 0};
     return available >= sizeof identifier && std::memcmp(bytes, identifier, sizeof identifier) == 0;
 }
 
@@ -31,36 +35,26 @@ inline bool HasExifIdentifier(const unsigned char* bytes, uint64_t available)
 /// offsets count from there.
 constexpr uint64_t kTiffStart = 6;
 
-/// The part of the block in memory when only the head of a file was read.
-struct BlockWindow
-{
-    uint64_t available;       ///< block bytes in memory, from its start
-    bool neededMore = false;  ///< the parse wanted a byte beyond them
-};
-
 struct ExifBlock
 {
-    const unsigned char* data;
+    ByteSource& source;
+    uint64_t start;   ///< where the block starts in the source
     uint32_t length;
     bool intel;
-    BlockWindow* window = nullptr;  ///< none: all `length` bytes are in memory
 
-    /// True when `size` bytes from `pos` lie inside the block. Positions are
-    /// 64-bit so that an offset near 2^32 plus a size can never wrap.
-    /// Bytes that lie inside but were not read make it false and are noted
-    /// in the window, so that the caller parses the whole file instead.
+    /// True when `size` bytes from `pos` lie inside the block and could be
+    /// read. Positions are 64-bit so that an offset near 2^32 plus a size can
+    /// never wrap.
     bool Contains(uint64_t pos, uint64_t size) const
     {
-        if (pos > length || size > length - pos)
-            return false;
-        if (window && pos + size > window->available) {
-            window->neededMore = true;
-            return false;
-        }
-        return true;
+        return pos <= length && size <= length - pos && source.Reach(start + pos + size);
     }
 
+    /// The bytes at a block position the caller has checked with Contains,
+    /// valid until the next check.
+    const unsigned char* Bytes(uint64_t pos) const { return source.Data() + start + pos; }
+
     /// Numbers at a block position the caller has checked with Contains.
-    uint16_t U16(uint64_t pos) const { return ReadU16(data + pos, intel); }
-    uint32_t U32(uint64_t pos) const { return ReadU32(data + pos, intel); }
+    uint16_t U16(uint64_t pos) const { return ReadU16(Bytes(pos), intel); }
+    uint32_t U32(uint64_t pos) const { return ReadU32(Bytes(pos), intel); }
 };

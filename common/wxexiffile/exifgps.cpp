@@ -16,7 +16,7 @@ std::vector<double> GpsRationals(const ExifBlock& block, uint64_t pos, uint32_t 
     if (!block.Contains(pos, count * kRationalSize))
         return values;
     for (uint32_t i = 0; i < count; ++i)
-        values.push_back(RationalValue(ReadRational(block.data + pos + i * kRationalSize, block.intel)));
+        values.push_back(RationalValue(ReadRational(block.Bytes(pos + i * kRationalSize), block.intel)));
     return values;
 }
 
@@ -50,7 +50,7 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
     const uint16_t type = block.U16(pos + 2);
     const uint32_t count = block.U32(pos + 4);
     const uint64_t dataPos = block.U32(pos + 8) + kTiffStart;
-    const unsigned char reference = block.data[pos + 8];
+    const unsigned char reference = *block.Bytes(pos + 8);
     const bool threeRationals = IsRationalType(type) && count == 3;
 
     switch (tag) {
@@ -96,7 +96,7 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
         break;
     case 0x001D:
         if (type == EXIF_TYPE_ASCII && block.Contains(dataPos, count))
-            gps.dateStamp = AsciiText(block.data + dataPos, count);
+            gps.dateStamp = AsciiText(block.Bytes(dataPos), count);
         break;
     default:
         break;

@@ -32,7 +32,7 @@ std::optional<uint64_t> ElementSize(uint16_t tag, uint16_t type)
 
 void LoadValues(const ExifBlock& block, uint64_t start, IfdEntry& entry)
 {
-    const unsigned char* data = block.data + start;
+    const unsigned char* data = block.Bytes(start);
     switch (entry.type) {
     case EXIF_TYPE_ASCII:
         entry.bytes = AsciiText(data, entry.count);

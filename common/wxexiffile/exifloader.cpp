@@ -1,6 +1,6 @@
 #include "wxexiffile.h"
 
-#include "exifheadreader.h"
+#include "bytesource.h"
 #include "exiflog.h"
 #include "ztfilecommon.h"
 
@@ -95,42 +95,28 @@ bool ReadFileImage(int fd, FileImage& image)
     return result.complete;
 }
 
-/// The parse result from the head and tail of the file alone; nothing when
-/// the parse needs more of the file, so that it must be read whole.
-std::optional<int> ParseFromHead(int fd, wxEXIFFile& exif)
-{
-    const int64_t size = FileSize(fd);
-    if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max())
-        return std::nullopt;
-    const std::optional<JpegFileHead> head = ReadJpegHead(fd, static_cast<uint32_t>(size));
-    if (!head)
-        return std::nullopt;
-    const unsigned char* bytes = head->head.Data();
-    const uint32_t headSize = head->head.Size();
-    if (head->wholeFile)
-        return exif.ParseJpeg(bytes, headSize);
-    bool needsWholeFile = false;
-    const int code = exif.ParseJpegHead(bytes, headSize, head->imageEnd, needsWholeFile);
-    if (needsWholeFile)
-        return std::nullopt;
-    return code;
-}
-
-/// Reads the open file from its start and parses it, logging any failure.
+/// Parses the open file, reading what the parse needs, and logs any failure.
 bool LoadOpenFile(int fd, wxEXIFFile& exif)
 {
-    // Reading only what the parse needs gives exactly the whole file's
-    // result, values and messages; the whole file is read where it does not.
-    std::optional<int> code = ParseFromHead(fd, exif);
-    if (!code) {
+    const int64_t size = FileSize(fd);
+    if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max()) {
+        FileImage image;
+        return ReadFileImage(fd, image);  // reports the size as a read error
+    }
+    FileByteSource source(fd, static_cast<uint32_t>(size));
+    int code = exif.ParseJpeg(source);
+    if (source.ReadFailed()) {
+        // Reading the whole file reports what could be read; should it work
+        // this time, its bytes are parsed as they are.
         exif.Clear();
         FileImage image;
         if (!ReadFileImage(fd, image))
             return false;
-        code = exif.ParseJpeg(image.bytes.get(), image.size);
+        MemoryByteSource whole(image.bytes.get(), image.size);
+        code = exif.ParseJpeg(whole);
     }
-    wxEXIFFile::ExifParseErrorMessage(*code);
-    return *code == EXIF_OK;
+    wxEXIFFile::ExifParseErrorMessage(code);
+    return code == EXIF_OK;
 }
 
 /// The last part of the path: the file's name with its extension.

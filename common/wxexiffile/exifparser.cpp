@@ -1,6 +1,7 @@
 #include "wxexiffile.h"
 
 #include "exiftags.h"
+#include "bytesource.h"
 #include "jpegmarkers.h"
 
 #include <algorithm>
@@ -38,90 +39,87 @@ bool DirectoryPresent(const ExifBlock& block, uint64_t pos)
 
 int wxEXIFFile::ParseJpeg(const unsigned char* data, uint32_t size)
 {
-    if (!data || size < 4 || data[0] != 0xFF || data[1] != 0xD8)
+    if (!data)
+        return EXIF_ERR_NO_JPEG;
+    MemoryByteSource source(data, size);
+    return ParseJpeg(source);
+}
+
+int wxEXIFFile::ParseJpeg(ByteSource& source)
+{
+    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF || source.Data()[1] != 0xD8)
         return EXIF_ERR_NO_JPEG;
     // Bytes after the last end-of-image marker (filler, appended data) are ignored.
-    const uint32_t end = FindImageEnd(data, size);
+    const uint32_t end = source.ImageEnd();
     if (end == 0)
         return EXIF_ERR_NO_JPEG;
     Clear();
-    return ParseExifSegment(data, end, FindExifApp1(data, end), nullptr);
+    return ParseExifSegment(source, end, FindExifApp1(source, end));
 }
 
-int wxEXIFFile::ParseJpegHead(const unsigned char* head, uint32_t headSize, uint32_t imageEnd,
-                              bool& needsWholeFile)
-{
-    needsWholeFile = false;
-    if (!head || headSize < 4 || head[0] != 0xFF || head[1] != 0xD8)
-        return EXIF_ERR_NO_JPEG;
-    Clear();
-    // Only a segment the marker walk finds is certain to be the whole file's
-    // choice; the fallback search for FF E1 would need every byte.
-    const std::optional<ExifSegment> segment = WalkToExifSegment(head, std::min(headSize, imageEnd));
-    if (!segment || segment->end > headSize) {
-        needsWholeFile = true;
-        return EXIF_OK;
-    }
-    BlockWindow window{headSize - (segment->marker + 4)};
-    const int code = ParseExifSegment(head, imageEnd, segment->marker, &window);
-    needsWholeFile = window.neededMore;
-    return code;
-}
-
-int wxEXIFFile::ParseExifSegment(const unsigned char* data, uint32_t end, uint64_t app1,
-                                 BlockWindow* window)
+int wxEXIFFile::ParseExifSegment(ByteSource& source, uint32_t end, uint64_t app1)
 {
     if (app1 + 4 > end)
         return EXIF_ERR_NO_EXIF;
-    const uint16_t length = ReadU16(data + app1 + 2, false);
-    if (app1 + 2 + length > end || length < kMinimumApp1Length)
+    if (!source.Reach(app1 + 4))
+        return EXIF_ERR_CORRUPT;
+    const uint16_t length = ReadU16(source.Data() + app1 + 2, false);
+    const uint64_t segmentEnd = app1 + 2 + length;
+    if (segmentEnd > end || length < kMinimumApp1Length)
+        return EXIF_ERR_CORRUPT;
+    // Most of what the parse reads lies in the segment: one read for all of it.
+    if (!source.Reach(segmentEnd))
         return EXIF_ERR_CORRUPT;
     // The block runs to the end of the image, not of the segment: data that
     // a truncated file lacks is caught by the bounds checks.
     const uint64_t blockStart = app1 + 4;
-    return ParseExifBlock(data + blockStart, static_cast<uint32_t>(end - blockStart), window);
+    return ParseExifBlock(source, blockStart, static_cast<uint32_t>(end - blockStart));
 }
 
 int wxEXIFFile::ParseExif(const unsigned char* block, uint32_t length)
 {
-    return ParseExifBlock(block, length, nullptr);
+    if (!block)
+        return EXIF_ERR_NO_EXIF;
+    MemoryByteSource source(block, length);
+    return ParseExifBlock(source, 0, length);
 }
 
-int wxEXIFFile::ParseExifBlock(const unsigned char* block, uint32_t length, BlockWindow* window)
+int wxEXIFFile::ParseExifBlock(ByteSource& source, uint64_t start, uint32_t length)
 {
-    if (!block || !HasExifIdentifier(block, length))
+    const ExifBlock block{source, start, length, false};
+    if (!block.Contains(0, std::min<uint64_t>(length, kExifIdentifierSize)) ||
+        !HasExifIdentifier(block.Bytes(0), length))
         return EXIF_ERR_NO_EXIF;
-    if (length < 14)
+    if (length < 14 || !block.Contains(0, 14))
         return EXIF_ERR_CORRUPT;
-    const unsigned char order = block[6];
-    if (block[7] != order || (order != 'I' && order != 'M'))
+    const unsigned char order = block.Bytes(0)[6];
+    if (block.Bytes(0)[7] != order || (order != 'I' && order != 'M'))
         return EXIF_ERR_BYTE_ORDER;
     m_intelByteOrder = order == 'I';
-
-    const ExifBlock exif{block, length, m_intelByteOrder, window};
-    if (exif.U16(8) != kTiffMagic)
+    const ExifBlock tiff{source, start, length, m_intelByteOrder};
+    if (tiff.U16(8) != kTiffMagic)
         return EXIF_ERR_CORRUPT;
 
-    const uint64_t ifd0 = exif.U32(10) + kTiffStart;
-    if (!DirectoryFits(exif, ifd0))
+    const uint64_t ifd0 = tiff.U32(10) + kTiffStart;
+    if (!DirectoryFits(tiff, ifd0))
         return EXIF_ERR_CORRUPT;
     SubDirectories subDirectories{length, length};
-    ForEachEntry(exif, ifd0, [&](uint64_t pos) {
-        ApplyIfd0Entry(ReadIfdEntry(exif, pos), *this, subDirectories);
+    ForEachEntry(tiff, ifd0, [&](uint64_t pos) {
+        ApplyIfd0Entry(ReadIfdEntry(tiff, pos), *this, subDirectories);
     });
 
     const uint64_t exifIfd = subDirectories.exif;
-    if (DirectoryPresent(exif, exifIfd)) {
-        if (!DirectoryFits(exif, exifIfd))
+    if (DirectoryPresent(tiff, exifIfd)) {
+        if (!DirectoryFits(tiff, exifIfd))
             return EXIF_ERR_CORRUPT;
-        ForEachEntry(exif, exifIfd, [&](uint64_t pos) { ApplyExifIfdEntry(ReadIfdEntry(exif, pos), *this); });
+        ForEachEntry(tiff, exifIfd, [&](uint64_t pos) { ApplyExifIfdEntry(ReadIfdEntry(tiff, pos), *this); });
     }
 
     const uint64_t gpsIfd = subDirectories.gps;
-    if (!DirectoryPresent(exif, gpsIfd))
+    if (!DirectoryPresent(tiff, gpsIfd))
         return EXIF_OK;
-    if (!DirectoryFits(exif, gpsIfd))
+    if (!DirectoryFits(tiff, gpsIfd))
         return EXIF_ERR_CORRUPT;
-    ForEachEntry(exif, gpsIfd, [&](uint64_t pos) { ApplyGpsEntry(exif, pos, m_gps); });
+    ForEachEntry(tiff, gpsIfd, [&](uint64_t pos) { ApplyGpsEntry(tiff, pos, m_gps); });
     return EXIF_OK;
 }

@@ -1,5 +1,6 @@
 #include "jpegmarkers.h"
 
+#include "bytesource.h"
 #include "exifblock.h"
 
 #include <algorithm>
@@ -38,10 +39,13 @@ uint32_t FindImageEnd(const unsigned char* data, uint32_t size)
     return 0;
 }
 
-std::optional<ExifSegment> WalkToExifSegment(const unsigned char* data, uint32_t limit)
+std::optional<ExifSegment> WalkToExifSegment(ByteSource& source, uint32_t limit)
 {
     uint64_t pos = 2;  // after the start of image
     while (pos + 2 <= limit) {
+        if (!source.Reach(pos + 2))
+            return std::nullopt;
+        const unsigned char* data = source.Data();
         if (data[pos] != kMarkerPrefix)
             return std::nullopt;
         const unsigned char marker = data[pos + 1];
@@ -55,12 +59,17 @@ std::optional<ExifSegment> WalkToExifSegment(const unsigned char* data, uint32_t
             pos += 2;
             continue;
         }
-        if (pos + 4 > limit)
+        if (pos + 4 > limit || !source.Reach(pos + 4))
             return std::nullopt;
-        const uint16_t length = ReadU16(data + pos + 2, false);
+        const uint16_t length = ReadU16(source.Data() + pos + 2, false);
         const uint64_t end = pos + 2 + length;
-        if (marker == kApp1 && HasExifIdentifier(data + pos + 4, limit - (pos + 4)))
-            return ExifSegment{pos, end};
+        if (marker == kApp1) {
+            const uint64_t payload = pos + 4;
+            const uint64_t available = limit - payload;
+            if (source.Reach(payload + std::min<uint64_t>(available, kExifIdentifierSize)) &&
+                HasExifIdentifier(source.Data() + payload, available))
+                return ExifSegment{pos, end};
+        }
         if (length < 2)
             return std::nullopt;
         pos = end;
@@ -68,10 +77,14 @@ std::optional<ExifSegment> WalkToExifSegment(const unsigned char* data, uint32_t
     return std::nullopt;
 }
 
-uint64_t FindExifApp1(const unsigned char* data, uint32_t end)
+uint64_t FindExifApp1(ByteSource& source, uint32_t end)
 {
-    if (const std::optional<ExifSegment> segment = WalkToExifSegment(data, end))
+    if (const std::optional<ExifSegment> segment = WalkToExifSegment(source, end))
         return segment->marker;
+    // The plain search needs every byte before the end of the image.
+    if (!source.Reach(end))
+        return end;
+    const unsigned char* data = source.Data();
     const unsigned char app1[] = {kMarkerPrefix, kApp1};
     return std::search(data, data + end, app1, app1 + 2) - data;
 }

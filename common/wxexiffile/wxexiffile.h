@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+class ByteSource;
 class wxFFileInputStream;
-struct BlockWindow;
 
 /// Parse result codes of ParseJpeg and ParseExif.
 enum
@@ -70,13 +70,11 @@ public:
 
     /// Locates the Exif block in a whole JPEG file image and parses it.
     int ParseJpeg(const unsigned char* data, uint32_t size);
+    /// The same on a file image read on demand; when the source's reads
+    /// failed, the result says nothing about the file.
+    int ParseJpeg(ByteSource& source);
     /// Parses an Exif block: identifier, TIFF header, IFD0, Exif IFD, GPS IFD.
     int ParseExif(const unsigned char* block, uint32_t length);
-    /// ParseJpeg on the first headSize bytes of a file whose last end-of-image
-    /// marker ends at imageEnd. Sets needsWholeFile, and its result must then
-    /// be ignored, when the parse needs a byte beyond the head.
-    int ParseJpegHead(const unsigned char* head, uint32_t headSize, uint32_t imageEnd,
-                      bool& needsWholeFile);
 
     /// Reads and parses the file at path, as given; every failure is logged.
     /// True on success.
@@ -132,8 +130,8 @@ public:
     ExifLensInfo m_lens;
 
 private:
-    /// Parses the APP1 segment at app1 of an image ending at end; with a
-    /// window, only its bytes of the block are in memory.
-    int ParseExifSegment(const unsigned char* data, uint32_t end, uint64_t app1, BlockWindow* window);
-    int ParseExifBlock(const unsigned char* block, uint32_t length, BlockWindow* window);
+    /// Parses the APP1 segment at app1 of an image ending at end.
+    int ParseExifSegment(ByteSource& source, uint32_t end, uint64_t app1);
+    /// Parses the Exif block of `length` bytes from `start` in the source.
+    int ParseExifBlock(ByteSource& source, uint64_t start, uint32_t length);
 };

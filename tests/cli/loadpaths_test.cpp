@@ -1,14 +1,14 @@
-// Reading only the head and tail of a photo must give exactly what parsing
-// the whole file gives: the same result, record and messages. Checked on
-// built cases at the edges of what the head holds, on every sample photo and
-// on the fuzz corpus where it has been built.
+// Reading only what the parse needs from a photo must give exactly what
+// parsing the whole file gives: the same result, record and messages. Checked
+// on built cases at the edges of what the first reads hold, on every sample
+// photo and on the fuzz corpus where it has been built.
 #include "exiftestutil.h"
 #include "logcapture.h"
 #include "mixedbatch.h"
 #include "samples.h"
 #include "tempdir.h"
 
-#include <exifheadreader.h>
+#include <bytesource.h>
 #include <wxexiffile.h>
 
 #include <wx/dir.h>
@@ -61,20 +61,18 @@ LoadResult LoadThroughLoader(const wxString& path)
     return result;
 }
 
-enum class ReadPath { Head, WholeFile };
+enum class ReadPath { Part, WholeFile };
 
-/// Which way the loader decides this file.
+/// Whether the loader reads part of this file or all of it.
 ReadPath PathFor(const wxString& path)
 {
     wxFFile file(path, "rb");
-    const std::optional<JpegFileHead> head =
-        ReadJpegHead(fileno(file.fp()), static_cast<uint32_t>(file.Length()));
-    if (!head || head->wholeFile)
-        return ReadPath::WholeFile;
+    const auto size = static_cast<uint32_t>(file.Length());
+    FileByteSource source(fileno(file.fp()), size);
     wxEXIFFile record;
-    bool needsWholeFile = false;
-    record.ParseJpegHead(head->head.Data(), head->head.Size(), head->imageEnd, needsWholeFile);
-    return needsWholeFile ? ReadPath::WholeFile : ReadPath::Head;
+    record.ParseJpeg(source);
+    EXPECT_LE(source.BytesRead(), size) << "no byte is read twice";
+    return source.BytesRead() < size ? ReadPath::Part : ReadPath::WholeFile;
 }
 
 void ExpectSameAsWholeFile(const std::string& bytes, const wxString& path)
@@ -128,7 +126,7 @@ struct LoadCase
 {
     const char* name;
     std::string bytes;
-    ReadPath path;  ///< how the loader must read it
+    ReadPath path;  ///< how much of it the loader must read
 };
 
 std::vector<LoadCase> LoadCases()
@@ -139,26 +137,26 @@ std::vector<LoadCase> LoadCases()
     // The last end marker straddles the start of the second, 64 KiB tail read.
     std::string straddling = Jpeg({Soi(), intel, ImageData(kLarge), Eoi()}) + std::string(65535, '\0');
     return {
-        {"camera photo, Intel order", photo, ReadPath::Head},
-        {"camera photo, Motorola order", Jpeg({Soi(), motorola, ImageData(kLarge), Eoi()}), ReadPath::Head},
+        {"camera photo, Intel order", photo, ReadPath::Part},
+        {"camera photo, Motorola order", Jpeg({Soi(), motorola, ImageData(kLarge), Eoi()}), ReadPath::Part},
         {"small photo read whole", ExifJpeg(CameraBlock(ByteOrder::Intel)), ReadPath::WholeFile},
-        {"value stored in the image data", PhotoWithValueInImageData(40000), ReadPath::WholeFile},
-        {"value beyond the end of the image", PhotoWithValueInImageData(kLarge * 4), ReadPath::Head},
-        {"GPS directory in the image data", PhotoWithGpsDirectoryAt(40000), ReadPath::WholeFile},
-        {"GPS directory beyond the image", PhotoWithGpsDirectoryAt(0x7FFFFFF0), ReadPath::Head},
+        {"value stored in the image data", PhotoWithValueInImageData(40000), ReadPath::Part},
+        {"value beyond the end of the image", PhotoWithValueInImageData(kLarge * 4), ReadPath::Part},
+        {"GPS directory in the image data", PhotoWithGpsDirectoryAt(40000), ReadPath::Part},
+        {"GPS directory beyond the image", PhotoWithGpsDirectoryAt(0x7FFFFFF0), ReadPath::Part},
         {"no Exif segment", Jpeg({Soi(), App0Jfif(), ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
-        {"Exif behind a 60 KiB APP2", Jpeg({Soi(), App2(60000), intel, ImageData(3 * kLarge), Eoi()}), ReadPath::Head},
-        {"Exif behind 200 KiB of APP2", Jpeg({Soi(), App2(65000), App2(65000), App2(65000), intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
+        {"Exif behind a 60 KiB APP2", Jpeg({Soi(), App2(60000), intel, ImageData(3 * kLarge), Eoi()}), ReadPath::Part},
+        {"Exif behind 200 KiB of APP2", Jpeg({Soi(), App2(65000), App2(65000), App2(65000), intel, ImageData(kLarge), Eoi()}), ReadPath::Part},
         {"APP1 found only by searching", Jpeg({Soi(), "\x01\x02", intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
-        {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Head},
-        {"padding after the end marker", photo + std::string(10000, 'T'), ReadPath::Head},
+        {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Part},
+        {"padding after the end marker", photo + std::string(10000, 'T'), ReadPath::Part},
         {"much data after the end marker", photo + std::string(kLarge, 'T'), ReadPath::WholeFile},
         {"end marker straddling the tail", straddling, ReadPath::WholeFile},
         {"no end marker", Jpeg({Soi(), intel, ImageData(kLarge)}), ReadPath::WholeFile},
-        {"Exif segment too short", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 12), ImageData(kLarge), Eoi()}), ReadPath::Head},
-        {"Exif segment longer than the file", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 0xFFF0)}) + std::string(20000, 'x') + Eoi(), ReadPath::WholeFile},
-        {"byte order unknown", Jpeg({Soi(), [] { TiffBlock t; t.byteOrderMark = "XX"; return ExifApp1(t); }(), ImageData(kLarge), Eoi()}), ReadPath::Head},
-        {"MPO: two photos", photo + photo, ReadPath::Head},
+        {"Exif segment too short", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 12), ImageData(kLarge), Eoi()}), ReadPath::Part},
+        {"Exif segment longer than the file", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 0xFFF0)}) + std::string(20000, 'x') + Eoi(), ReadPath::Part},
+        {"byte order unknown", Jpeg({Soi(), [] { TiffBlock t; t.byteOrderMark = "XX"; return ExifApp1(t); }(), ImageData(kLarge), Eoi()}), ReadPath::Part},
+        {"MPO: two photos", photo + photo, ReadPath::Part},
         {"empty file", "", ReadPath::WholeFile},
     };
 }
@@ -200,7 +198,7 @@ TEST(LoadPaths, EverySamplePhotoGivesTheWholeFileResult)
         if (path.Contains("/reference/") || path.EndsWith(".md"))
             continue;
         const std::string bytes = ReadFileBytes(path);
-        if (PathFor(path) == ReadPath::Head)
+        if (PathFor(path) == ReadPath::Part)
             ++fromHead;
         ExpectSameAsWholeFile(bytes, path);
     }
