@@ -78,7 +78,7 @@ wxString HelpText()
     return parser.GetUsageString() + kExamples;
 }
 
-CommandLineResult ParseCommandLine(int argc, char** argv, bool stdinIsTerminal, CliOptions& options)
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal, CliOptions& options)
 {
     wxCmdLineParser parser(argc, argv);
     SetUpParser(parser);
