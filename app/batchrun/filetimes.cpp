@@ -20,6 +20,6 @@ bool SetModificationTime(const wxString& path, const timespec& modified)
     const timespec times[2] = {{0, UTIME_OMIT}, modified};
     if (utimensat(AT_FDCWD, FileNameBytes(path), times, 0) == 0)
         return true;
-    wxLogSysError("Failed to modify file times for '%s'", path);
+    wxLogSysError("Failed to modify file times for '%s'", FileNameForMessage(path));
     return false;
 }

@@ -1,5 +1,6 @@
 // File names as bytes: every output of vantrell-cli under the C locale and
-// under C.UTF-8, with names that are not ASCII or not valid UTF-8.
+// under C.UTF-8, with names that are not ASCII, not valid UTF-8, or that
+// carry a terminal escape sequence.
 #include "batchfixtures.h"
 #include "clirunner.h"
 #include "tempdir.h"
@@ -157,6 +158,46 @@ TEST_F(NamesAsBytes, OutputFilesMayHaveAnyNameToo)
         EXPECT_EQ(FilenameLines(ReadFileBytes(text)), std::vector<std::string>{kPhotos[0].filename});
         EXPECT_EQ(Run(locale, {"--pdf", pdf, "--overwrite=yes"}, {Name(kPhotos[0].path)}).status, 0);
         EXPECT_EQ(ReadFileBytes(pdf).rfind("%PDF-", 0), 0u);
+    }
+}
+
+TEST_F(NamesAsBytes, MessagesShowNamesAsTheyAreWithControlCharactersEscaped)
+{
+    const std::string root = m_root.Path().utf8_string();
+    struct Case
+    {
+        std::vector<wxString> args;
+        std::string err;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{Name("nope\x1B]0;title\x07.jpg")},
+         "Error - File not found:\n" + root + "/nope\\033]0;title\\007.jpg\n"
+         "Error on input file: " + root + "/nope\\033]0;title\\007.jpg\n"
+         "Extracted EXIF from 0 out of 1 files.\n",
+         "a terminal escape sequence in a name is shown, not sent"},
+        {{Name("caf\xC3\xA9 \xCE\xA9.jpg")},
+         "Error - File not found:\n" + root + "/caf\xC3\xA9 \xCE\xA9.jpg\n"
+         "Error on input file: " + root + "/caf\xC3\xA9 \xCE\xA9.jpg\n"
+         "Extracted EXIF from 0 out of 1 files.\n",
+         "non-ASCII letters as UTF-8, whatever the locale"},
+        {{Name("a\xFF\xC2\x9B\x7F.jpg")},
+         "Error - File not found:\n" + root + "/a\\377\\302\\233\\177.jpg\n"
+         "Error on input file: " + root + "/a\\377\\302\\233\\177.jpg\n"
+         "Extracted EXIF from 0 out of 1 files.\n",
+         "a stray byte, a C1 control character and DEL"},
+        {{"--text", Name("no\nfolder/all.txt"), Name(kPhotos[0].path)},
+         "Error - folder does not exist:\n" + root + "/no\\012folder/all.txt\n"
+         "Extracted EXIF from 0 out of 1 files.\n",
+         "a line feed cannot start a line of its own"},
+    };
+    for (const char* locale : kLocales) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(locale) + ", " + c.why);
+            const CliResult result = Run(locale, {}, c.args);
+            EXPECT_EQ(result.err, c.err);
+            EXPECT_EQ(result.status, 1);
+        }
     }
 }
 

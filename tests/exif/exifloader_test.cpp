@@ -85,6 +85,8 @@ TEST(Load, MissingFileOrFolderIsNotFound)
     const wxString missing = dir.File("missing.jpg");
     ExpectSingleError(LoadPath(missing), "Error - File not found:\n" + missing, "");
     ExpectSingleError(LoadPath(dir.Path()), "Error - File not found:\n" + dir.Path(), "");
+    ExpectSingleError(LoadPath(dir.File("bell\a.jpg")),
+                      "Error - File not found:\n" + dir.File("bell\\007.jpg"), "");
 }
 
 TEST(Load, FileNameCountsUtf16Units)
