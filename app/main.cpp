@@ -1,6 +1,8 @@
 // Entry point of Vantrell.
 #include "mainapp.h"
 
+#include <filenamebytes.h>
+
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -12,5 +14,6 @@ int main(int argc, char** argv)
     // the user with a dialog, and debug and trace messages are not for them.
     wxDisableAsserts();
     wxLog::SetLogLevel(wxLOG_Info);
-    return wxEntry(argc, argv);
+    DecodedArguments arguments(argc, argv);
+    return wxEntry(argc, arguments.Get());
 }

@@ -7,12 +7,15 @@
 #include "mainframe.h"
 #include "mylog.h"
 
+#include <filenamebytes.h>
+
 #include <wx/convauto.h>
 #include <wx/log.h>
 
 bool MainApp::OnInit()
 {
     // The base OnInit is not called: the command line has no meaning here.
+    InstallFileNameConversion();
     PrepareCrashReport(CrashReportProgramBesideExecutable());
     wxHandleFatalExceptions(true);
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);

@@ -2,6 +2,8 @@
 
 #include "programversion.h"
 
+#include <filenamebytes.h>
+
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
 
@@ -78,7 +80,7 @@ wxString HelpText()
     return parser.GetUsageString() + kExamples;
 }
 
-CommandLineResult ParseCommandLine(int argc, char** argv, bool stdinIsTerminal, CliOptions& options)
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal, CliOptions& options)
 {
     wxCmdLineParser parser(argc, argv);
     SetUpParser(parser);
@@ -114,7 +116,7 @@ CommandLineResult ParseCommandLine(int argc, char** argv, bool stdinIsTerminal, 
     options.overwrite = stdinIsTerminal ? OverwriteMode::Ask : OverwriteMode::No;
     wxString mode;
     if (parser.Found("overwrite", &mode) && !ParseOverwriteMode(mode, options.overwrite))
-        return UsageError("--overwrite takes ask, yes, no or keep, not '" + mode + "'");
+        return UsageError("--overwrite takes ask, yes, no or keep, not '" + FileNameForMessage(mode) + "'");
 
     options.recursive = parser.Found("r");
     options.quiet = parser.Found("q");

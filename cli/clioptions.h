@@ -36,7 +36,7 @@ enum class CommandLineResult
 
 /// Reads the arguments into options; help and version go to standard output,
 /// errors to standard error. stdinIsTerminal decides the default overwrite mode.
-CommandLineResult ParseCommandLine(int argc, char** argv, bool stdinIsTerminal, CliOptions& options);
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal, CliOptions& options);
 
 /// The text of --help: options and an example for each output.
 wxString HelpText();

@@ -44,7 +44,7 @@ BatchSettings SettingsFor(const CliOptions& options)
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv)
+int RunCommandLine(int argc, wxChar** argv)
 {
     CliOptions options;
     switch (ParseCommandLine(argc, argv, isatty(STDIN_FILENO), options)) {

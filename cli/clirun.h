@@ -1,6 +1,8 @@
 // One invocation of vantrell-cli, from the arguments to the exit status.
 #pragma once
 
+#include <wx/chartype.h>
+
 /// Exit status of a run: every file extracted, some failed or skipped, or the
 /// command line was wrong.
 enum ExitStatus : int
@@ -10,5 +12,6 @@ enum ExitStatus : int
     EXIT_USAGE_ERROR = 2
 };
 
-/// Runs the command line with the toolkit already initialized.
-int RunCommandLine(int argc, char** argv);
+/// Runs the command line with the toolkit already initialized; the arguments
+/// are decoded as file names (DecodedArguments).
+int RunCommandLine(int argc, wxChar** argv);

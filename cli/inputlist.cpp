@@ -1,5 +1,6 @@
 #include "inputlist.h"
 
+#include <filenamebytes.h>
 #include <ztfilecommon.h>
 
 #include <wx/dir.h>
@@ -71,7 +72,7 @@ bool IsNormalAbsolute(const wxString& path)
 bool IsFolder(const wxString& path)
 {
     struct stat info;
-    return stat(ztFileCommon::FileSystemName(path), &info) == 0 && S_ISDIR(info.st_mode);
+    return stat(FileNameBytes(path), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 }  // namespace

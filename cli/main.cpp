@@ -2,6 +2,8 @@
 // the same engine as the GUI.
 #include "clirun.h"
 
+#include <filenamebytes.h>
+
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -12,13 +14,15 @@ int main(int argc, char** argv)
     // As in the GUI: no assertion boxes or debug output from the toolkit.
     wxSetAssertHandler(nullptr);
     wxLog::SetLogLevel(wxLOG_Info);
-    wxInitializer toolkit(argc, argv);
+    DecodedArguments arguments(argc, argv);
+    wxInitializer toolkit(argc, arguments.Get());
     if (!toolkit.IsOk()) {
         std::fputs("vantrell-cli: cannot initialize wxWidgets\n", stderr);
         return EXIT_SOME_NOT_EXTRACTED;
     }
+    InstallFileNameConversion();
     // Summaries go out in large blocks, not line by line.
     static char outputBuffer[1 << 16];
     std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    return RunCommandLine(argc, argv);
+    return RunCommandLine(argc, arguments.Get());
 }

@@ -2,6 +2,7 @@
 
 #include "progressline.h"
 
+#include <filenamebytes.h>
 #include <ztfilecommon.h>
 
 #include <wx/defs.h>
@@ -64,7 +65,7 @@ bool TerminalRunHost::ChooseOutputFile(wxString& folder, const wxString&, wxStri
         bool applyToAll = false;
         const int answer = AskOverwrite(m_outputFile, applyToAll);
         if (answer == wxID_DUPLICATE && !ztFileCommon::MakeNumberedName(file)) {
-            wxLogError("Error saving to duplicate file name:\n%s", m_outputFile);
+            wxLogError("Error saving to duplicate file name:\n%s", FileNameForMessage(m_outputFile));
             return false;
         }
         if (answer == wxID_NO)
@@ -92,7 +93,7 @@ int TerminalRunHost::AskOverwrite(const wxString& path, bool& applyToAll)
         break;
     }
     // Not for all files: the run must still write outputs that do not exist.
-    wxLogWarning("Skipped existing output file:\n%s", path);
+    wxLogWarning("Skipped existing output file:\n%s", FileNameForMessage(path));
     return wxID_NO;
 }
 

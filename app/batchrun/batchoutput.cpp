@@ -2,6 +2,7 @@
 
 #include "batchrunhost.h"
 
+#include <filenamebytes.h>
 #include <wxexiffile.h>
 
 #include <wx/log.h>
@@ -10,7 +11,7 @@ bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif)
 {
     if (exif.Load(inputPath))
         return true;
-    wxLogError(wxS("Error on input file: %s\n"), inputPath);
+    wxLogError(wxS("Error on input file: %s\n"), FileNameForMessage(inputPath));
     return false;
 }
 
@@ -35,7 +36,7 @@ bool LoadSummary(const wxString& inputPath, std::string& utf8)
 
 void ReportOutputError(const wxString& outputPath)
 {
-    wxLogError("Error on output file: %s\n", outputPath);
+    wxLogError("Error on output file: %s\n", FileNameForMessage(outputPath));
 }
 
 void ReportInputOverwrite(BatchRunHost& host)

@@ -1,5 +1,7 @@
 #include "filetimes.h"
 
+#include <filenamebytes.h>
+
 #include <wx/log.h>
 
 #include <fcntl.h>
@@ -8,7 +10,7 @@
 std::optional<timespec> ReadModificationTime(const wxString& path)
 {
     struct stat info;
-    if (stat(path.fn_str(), &info) != 0)
+    if (stat(FileNameBytes(path), &info) != 0)
         return std::nullopt;
     return info.st_mtim;
 }
@@ -16,8 +18,8 @@ std::optional<timespec> ReadModificationTime(const wxString& path)
 bool SetModificationTime(const wxString& path, const timespec& modified)
 {
     const timespec times[2] = {{0, UTIME_OMIT}, modified};
-    if (utimensat(AT_FDCWD, path.fn_str(), times, 0) == 0)
+    if (utimensat(AT_FDCWD, FileNameBytes(path), times, 0) == 0)
         return true;
-    wxLogSysError("Failed to modify file times for '%s'", path);
+    wxLogSysError("Failed to modify file times for '%s'", FileNameForMessage(path));
     return false;
 }

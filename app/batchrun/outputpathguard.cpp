@@ -1,5 +1,7 @@
 #include "outputpathguard.h"
 
+#include <filenamebytes.h>
+
 #include <wx/filename.h>
 
 #include <sys/stat.h>
@@ -43,7 +45,7 @@ wxString OutputPathGuard::Key(const wxString& path)
 bool OutputPathGuard::GetFileId(const wxString& path, FileId& id)
 {
     struct stat info;
-    if (stat(path.fn_str(), &info) != 0)
+    if (stat(FileNameBytes(path), &info) != 0)
         return false;
     id = FileId(info.st_dev, info.st_ino);
     return true;

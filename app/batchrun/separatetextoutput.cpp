@@ -4,6 +4,7 @@
 #include "filetimes.h"
 #include "outputpathguard.h"
 
+#include <filenamebytes.h>
 #include <wxexiffile.h>
 #include <ztfilecommon.h>
 
@@ -38,7 +39,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
     if (decision == wxID_DUPLICATE) {
         const wxString plainPath = outputFile.GetFullPath();
         if (!ztFileCommon::MakeNumberedName(outputFile)) {
-            wxLogError("Error saving to duplicate file name:\n%s", plainPath);
+            wxLogError("Error saving to duplicate file name:\n%s", FileNameForMessage(plainPath));
             return ImageOutcome::Skipped;
         }
         if (m_guard.IsInput(outputFile.GetFullPath())) {

@@ -2,6 +2,7 @@
 
 #include "bytesource.h"
 #include "exiflog.h"
+#include "filenamebytes.h"
 #include "ztfilecommon.h"
 
 #include <wx/wfstream.h>
@@ -125,21 +126,6 @@ wxString FullName(const wxString& path)
     return path.AfterLast('/');
 }
 
-/// The name with every UTF-16 code unit of 128 or above replaced by one
-/// underscore: a character outside the Basic Multilingual Plane gives two.
-std::string AsciiFileName(const wxString& name)
-{
-    std::string ascii;
-    for (wxUniChar ch : name) {
-        const wxUniChar::value_type code = ch.GetValue();
-        if (code < 0x80)
-            ascii += static_cast<char>(code);
-        else
-            ascii += code > 0xFFFF ? "__" : "_";
-    }
-    return ascii;
-}
-
 // Wide literals in the messages of failed files, which can be many in a
 // batch: a narrow one is converted through the locale at every use.
 wxString ParseErrorText(int code)
@@ -158,7 +144,7 @@ wxString ParseErrorText(int code)
 bool wxEXIFFile::Load(const wxString& path)
 {
     Clear();
-    const wxCharBuffer name = ztFileCommon::FileSystemName(path);
+    const wxCharBuffer name = FileNameBytes(path);
     if (!IsRegularFile(name)) {
         ztFileCommon::FileNotFoundMessage(path);
         return false;

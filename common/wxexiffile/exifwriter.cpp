@@ -2,13 +2,13 @@
 #include "exiflog.h"
 #include "wxexiffile.h"
 
+#include "filenamebytes.h"
 #include "ztfilecommon.h"
-
 
 namespace {
 void ReportSaveFailed(const wxString& path)
 {
-    LogExifError("wxEXIFFile::SaveToFile", "Error saving to EXIF text file:\n" + path);
+    LogExifError("wxEXIFFile::SaveToFile", "Error saving to EXIF text file:\n" + FileNameForMessage(path));
 }
 }  // namespace
 

@@ -1,20 +1,8 @@
 #include "ztfilecommon.h"
 
-namespace {
-// Counted in UTF-16 code units, as the name would be on Windows: a character
-// outside the Basic Multilingual Plane becomes two underscores.
-wxString ReplaceNonAscii(const wxString& text)
-{
-    wxString result;
-    for (const wxUniChar c : text) {
-        if (c.IsAscii())
-            result += c;
-        else
-            result += c.GetValue() > 0xFFFF ? "__" : "_";
-    }
-    return result;
-}
+#include "filenamebytes.h"
 
+namespace {
 void ReplaceAnyOf(wxString& text, const wxString& chars, wxUniChar replacement)
 {
     for (wxString::iterator it = text.begin(); it != text.end(); ++it)
@@ -34,7 +22,8 @@ wxString KeepPrintableAscii(const wxString& text)
 
 wxString ztFileCommon::MakeValidFileName(const wxString& text)
 {
-    wxString name = ReplaceNonAscii(text);
+    const std::string ascii = AsciiFileName(text);
+    wxString name = wxString::FromAscii(ascii.data(), ascii.size());
     ReplaceAnyOf(name, "/\\:*?\"<>|", '-');
     name.Replace(" ", "_");
     ReplaceAnyOf(name, wxFileName::GetForbiddenChars(), '-');

@@ -2,8 +2,6 @@
 
 #include <wx/stdpaths.h>
 
-#include <algorithm>
-
 namespace {
 wxString DocumentsFolder()
 {
@@ -61,17 +59,4 @@ wxString ztFileCommon::GetNormalizedExt(const wxString& path)
 {
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetExt() : wxString();
-}
-
-wxCharBuffer ztFileCommon::FileSystemName(const wxString& path)
-{
-    // Every locale's character set encodes ASCII as itself, and the converter
-    // costs more than the stat or open the name is wanted for.
-    const wchar_t* wide = path.wc_str();
-    const size_t length = path.length();
-    if (!std::all_of(wide, wide + length, [](wchar_t c) { return c >= 0 && c < 0x80; }))
-        return path.fn_str();
-    wxCharBuffer name(length);
-    std::copy(wide, wide + length, name.data());
-    return name;
 }

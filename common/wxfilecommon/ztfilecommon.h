@@ -69,9 +69,6 @@ public:
     static wxString GetNormalizedFullName(const wxString& path);
     /// Extension of the absolute path, without the dot.
     static wxString GetNormalizedExt(const wxString& path);
-    /// The bytes the system knows the path by: what fn_str gives, without
-    /// the locale's converter for an ASCII path.
-    static wxCharBuffer FileSystemName(const wxString& path);
 
     // File name cleaning and markup escaping.
     /// A name safe on every common file system: printable ASCII, no reserved

@@ -6,7 +6,10 @@
 #include "mainapp.h"
 #include "mainframe.h"
 
+#include <filenamebytes.h>
+
 #include <wx/log.h>
+#include <wx/strconv.h>
 
 namespace {
 class StartupTest : public testing::Test
@@ -61,9 +64,12 @@ TEST_F(StartupTest, SplashRunsItsSecondBeforeTheMainWindowShows)
         }
         frameHiddenMeanwhile = !app.GetTopWindow()->IsShown();
     });
+    // Whatever converter the toolkit started with, names are kept as bytes.
+    wxConvFileName = &wxConvLibc;
     ASSERT_TRUE(app.OnInit());
     EXPECT_TRUE(splashUp);
     EXPECT_TRUE(frameHiddenMeanwhile);
+    EXPECT_EQ(wxString("a\xFF", *wxConvFileName), FileNameFromBytes("a\xFF"));
 
     auto* frame = dynamic_cast<MainFrame*>(app.GetTopWindow());
     ASSERT_NE(frame, nullptr);

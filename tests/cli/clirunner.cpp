@@ -1,5 +1,7 @@
 #include "clirunner.h"
 
+#include <filenamebytes.h>
+
 #include <cstdio>
 #include <pty.h>
 #include <sys/wait.h>
@@ -22,14 +24,22 @@ std::string ReadFromStart(FILE* file)
     return ReadAll(fileno(file));
 }
 
-/// In the child: enters the folder and starts the program; never returns.
-[[noreturn]] void StartProgram(const std::vector<wxString>& arguments, const wxString& folder)
+/// In the child: enters the folder, sets the variables and starts the
+/// program; never returns.
+[[noreturn]] void StartProgram(const std::vector<wxString>& arguments, const wxString& folder,
+                               const std::vector<std::string>& environment = {})
 {
-    if (!folder.empty() && chdir(folder.fn_str()) != 0)
+    if (!folder.empty() && chdir(FileNameBytes(folder)) != 0)
         _exit(127);
+    for (const std::string& variable : environment) {
+        const size_t equals = variable.find('=');
+        if (equals == std::string::npos ||
+            setenv(variable.substr(0, equals).c_str(), variable.c_str() + equals + 1, 1) != 0)
+            _exit(127);
+    }
     std::vector<std::string> args{VANTRELL_CLI_PATH};
     for (const wxString& arg : arguments)
-        args.push_back(arg.utf8_string());
+        args.push_back(FileNameBytes(arg).data());
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
@@ -48,7 +58,8 @@ int ExitStatus(pid_t child)
 
 }  // namespace
 
-CliResult RunCli(const std::vector<wxString>& args, const std::string& input, const wxString& folder)
+CliResult RunCli(const std::vector<wxString>& args, const std::string& input, const wxString& folder,
+                 const std::vector<std::string>& environment)
 {
     FILE* in = std::tmpfile();
     FILE* out = std::tmpfile();
@@ -63,7 +74,7 @@ CliResult RunCli(const std::vector<wxString>& args, const std::string& input, co
         dup2(fileno(in), STDIN_FILENO);
         dup2(fileno(out), STDOUT_FILENO);
         dup2(fileno(err), STDERR_FILENO);
-        StartProgram(args, folder);
+        StartProgram(args, folder, environment);
     }
     if (child > 0) {
         result.status = ExitStatus(child);

@@ -14,9 +14,11 @@ struct CliResult
 };
 
 /// Runs the program with standard input (holding input), output and error on
-/// files, in folder (the current one when empty).
+/// files, in folder (the current one when empty), with the variables of
+/// environment ("LC_ALL=C", ...) set on top of this process's. Each argument
+/// is passed as the bytes of a file name.
 CliResult RunCli(const std::vector<wxString>& args, const std::string& input = {},
-                 const wxString& folder = {});
+                 const wxString& folder = {}, const std::vector<std::string>& environment = {});
 
 /// Runs the program with standard input and standard error on a terminal
 /// (a pseudo-terminal) and standard output on a file; typed is what the user

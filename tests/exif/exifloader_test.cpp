@@ -1,6 +1,7 @@
 // Loading a file: the checks before reading, the record's file name, and the
 // exact messages with the function names their log records carry.
 #include "exiftestutil.h"
+#include "filenamebytes.h"
 #include "logcapture.h"
 #include "tempdir.h"
 
@@ -84,6 +85,8 @@ TEST(Load, MissingFileOrFolderIsNotFound)
     const wxString missing = dir.File("missing.jpg");
     ExpectSingleError(LoadPath(missing), "Error - File not found:\n" + missing, "");
     ExpectSingleError(LoadPath(dir.Path()), "Error - File not found:\n" + dir.Path(), "");
+    ExpectSingleError(LoadPath(dir.File("bell\a.jpg")),
+                      "Error - File not found:\n" + dir.File("bell\\007.jpg"), "");
 }
 
 TEST(Load, FileNameCountsUtf16Units)
@@ -95,6 +98,8 @@ TEST(Load, FileNameCountsUtf16Units)
               "caf_.jpg");
     EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("Olympus \xCE\xBC 800.JPG"), photo)).record.m_fileName,
               "Olympus _ 800.JPG");
+    // A byte that is not part of valid UTF-8 is one character.
+    EXPECT_EQ(LoadPath(dir.Write(FileNameFromBytes("Fuji\xFF.jpg"), photo)).record.m_fileName, "Fuji_.jpg");
     const wxString emoji = wxString::FromUTF8("a\xF0\x9F\x98\x80" "b.jpg");
     const LoadOutcome outcome = LoadPath(dir.Write(emoji, photo));
     EXPECT_TRUE(outcome.loaded);

@@ -1,5 +1,7 @@
 #include "ztfilecommon.h"
 
+#include "filenamebytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +31,8 @@ const TextCase kTextCases[] = {
     {"clean", ztFileCommon::MakeValidFileName, k250, wxString('x', 200), "cut to 200, extension lost"},
     {"clean", ztFileCommon::MakeValidFileName, wxString::FromUTF8("x\xF0\x9F\x98\x80y.jpg"), "x__y.jpg",
      "outside the BMP: two UTF-16 units, two underscores"},
+    {"clean", ztFileCommon::MakeValidFileName, FileNameFromBytes("a\xFF\xFE.jpg"), "a__.jpg",
+     "a byte that is not part of valid UTF-8 is one character"},
     {"clean", ztFileCommon::MakeValidFileName, wxString::FromUTF8("Фото.jpg.exifdata.txt"),
      "jpg.exifdata.txt", "a name that was not hidden must not become hidden"},
     {"clean", ztFileCommon::MakeValidFileName, wxString::FromUTF8("Фото._-x.txt"), "x.txt",

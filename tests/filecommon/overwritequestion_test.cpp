@@ -11,6 +11,12 @@ TEST(OverwriteQuestionText, NamesTheFileAndOffersKeepAllAfterAnEmptyLine)
               "\nSelect KEEP ALL to save new files as numbered versions.\n");
 }
 
+TEST(OverwriteQuestionText, ShowsControlCharactersOfTheNameEscaped)
+{
+    EXPECT_EQ(ztFileCommon::OverwriteQuestionText("/out/\x1B[2Ja.txt", false),
+              "File already exists:\n\n/out/\\033[2Ja.txt\n\nDo you want to Overwrite the file?\n");
+}
+
 TEST(OverwriteQuestionText, WithoutANameEndsTheFirstSentenceWithAnExclamationMark)
 {
     EXPECT_EQ(ztFileCommon::OverwriteQuestionText("", false),

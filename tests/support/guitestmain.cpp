@@ -1,5 +1,7 @@
 #include "guitesting.h"
 
+#include <filenamebytes.h>
+
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -42,6 +44,7 @@ int RunGuiTests(int argc, char** argv, bool callOnInit)
         fprintf(stderr, "cannot start the toolkit: no display (run under xvfb-run -a)\n");
         return 1;
     }
+    InstallFileNameConversion();
     wxSetAssertHandler(FailOnAssert);
     if (callOnInit && !wxTheApp->CallOnInit()) {
         wxEntryCleanup();

@@ -1,4 +1,6 @@
 // Test entry point for headless tests: wxBase only, no display needed.
+#include <filenamebytes.h>
+
 #include <gtest/gtest.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -18,6 +20,7 @@ int main(int argc, char** argv)
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())
         return 1;
+    InstallFileNameConversion();
     wxSetAssertHandler(FailOnAssert);
     return RUN_ALL_TESTS();
 }

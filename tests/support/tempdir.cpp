@@ -1,5 +1,7 @@
 #include "tempdir.h"
 
+#include <filenamebytes.h>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -11,9 +13,9 @@
 TempDir::TempDir()
 {
     wxString base = wxFileName::GetTempDir() + "/vantrell-test-XXXXXX";
-    std::string buffer = base.utf8_string();
+    std::string buffer = FileNameBytes(base).data();
     if (mkdtemp(buffer.data()))
-        m_path = wxString::FromUTF8(buffer);
+        m_path = FileNameFromBytes(buffer.c_str());
 }
 
 TempDir::~TempDir()
@@ -36,7 +38,7 @@ wxString TempDir::Write(const wxString& name, const std::string& bytes) const
 
 std::string ReadFileBytes(const wxString& path)
 {
-    std::ifstream in(path.utf8_string(), std::ios::binary);
+    std::ifstream in(FileNameBytes(path).data(), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
@@ -44,7 +46,7 @@ std::string ReadFileBytes(const wxString& path)
 
 bool WriteFileBytes(const wxString& path, const std::string& bytes)
 {
-    std::ofstream out(path.utf8_string(), std::ios::binary | std::ios::trunc);
+    std::ofstream out(FileNameBytes(path).data(), std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out.flush());
 }
