@@ -42,7 +42,7 @@ find_window() {
   local kind="$1" window
   shift
   for _ in $(seq 300); do
-    for window in $(xdotool search --onlyvisible "$@" 2>/dev/null); do
+    for window in $(xdotool search --all --onlyvisible "$@" 2>/dev/null); do
       if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q "_NET_WM_WINDOW_TYPE_$kind\$"; then
         echo "$window"
         return 0
