@@ -9,7 +9,7 @@
 #   bash scripts/make-pictures.sh [BUILD]      (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="$(cd "${1:-$root/build}" && pwd)"
+build="${1:-$root/build}"
 samples="$root/../shared/samples"
 docs="$root/docs"
 # shellcheck source=scripts/xdisplay.sh
@@ -19,7 +19,10 @@ if [ ! -d "$samples" ]; then
   echo "make-pictures: the sample photos are needed in $samples" >&2
   exit 1
 fi
+bash "$root/scripts/install-deps.sh"
+[ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target vantrell_readme_pictures vantrell-cli -j"$(nproc)"
+build="$(cd "$build" && pwd)"
 
 work="$(mktemp -d)"
 # A short folder: the main window shows the photos' full paths.
