@@ -110,7 +110,7 @@ report="$(xdotool getwindowpid "$box")"
   || fail "the crash box came from $(readlink "/proc/$report/exe")"
 sleep 0.5
 kill -0 "$program" 2>/dev/null || fail "the program ended before the crash box was answered"
-xdotool windowfocus --sync "$box" key Return
+timeout 10 xdotool windowfocus --sync "$box" key Return
 status=0
 wait_for_exit "$program" 10 || status=$?
 [ "$status" -ne 124 ] && program=

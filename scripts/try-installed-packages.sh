@@ -44,7 +44,7 @@ start_display "$work"
 /usr/bin/vantrell &
 program=$!
 window="$(find_window NORMAL --pid "$program" --name '^Vantrell$')" || fail "no main window"
-xdotool windowfocus --sync "$window" key Escape
+timeout 10 xdotool windowfocus --sync "$window" key Escape
 status=0
 wait_for_exit "$program" 10 || status=$?
 [ "$status" -ne 124 ] && program=
