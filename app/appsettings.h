@@ -6,8 +6,9 @@
 /// file); elsewhere the stock wait cursor stands in.
 inline constexpr const char kBusyCursorFile[] = "c:\\windows\\cursors\\aero_busy.ani";
 
-/// The maker's web address, shown in the About box.
-inline constexpr const char kMakerWebAddress[] = "https://torvane.example";
+/// The maker's web address, shown in the About box (the project's homepage,
+/// which the packages carry too).
+inline constexpr const char kMakerWebAddress[] = VANTRELL_HOMEPAGE_URL;
 
 /// The crash report program, installed beside the main executable.
 inline constexpr const char kCrashReportProgram[] = "vantrell-crashreport";

@@ -121,6 +121,103 @@ def aperture(size):
     return render(size, size, shade)
 
 
+def svg_colour(colour):
+    return "#%02x%02x%02x" % tuple(int(round(c)) for c in colour)
+
+
+def aperture_svg(size):
+    """The aperture of aperture() as SVG, for menus that scale the icon:
+    the same barrel, blades, seams, opening and glint as shapes."""
+    centre = size / 2
+    outer = size / 2 - 0.25
+    ring = outer * 0.80
+    apothem = ring * 0.40
+    seam = max(0.5, size / 40)
+    rim = max(0.9, size / 32)
+    blade_shades = [(150, 196, 240), (104, 158, 222), (70, 118, 188),
+                    (48, 90, 156), (70, 118, 188), (104, 158, 222)]
+    rim_colour = (170, 182, 204)
+    dark_barrel, light_barrel = (34, 38, 48), (70, 78, 96)
+
+    def point(angle, radius):
+        a = math.radians(angle)
+        return (centre + radius * math.cos(a), centre + radius * math.sin(a))
+
+    def path(points):
+        return "M" + " L".join("%.3f,%.3f" % p for p in points) + " Z"
+
+    # Side k of the hexagonal opening faces the angle 30 + 60k; its corner
+    # at the larger angle is where blade k's seam leaves the opening.
+    normals = [30 + 60 * k for k in range(6)]
+    corners = [point(n + 30, apothem / math.cos(math.radians(30))) for n in normals]
+    far = 4 * outer
+
+    def along_seam(k, distance):
+        n = math.radians(normals[k])
+        x, y = corners[k]
+        return (x - distance * math.sin(n), y + distance * math.cos(n))
+
+    top_left = point(225, outer)
+    lines = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" '
+        'viewBox="0 0 %d %d">' % (size, size, size, size),
+        "<defs>",
+        # The barrel is lit from the top left, as in the PNG icons.
+        '<linearGradient id="barrel" gradientUnits="userSpaceOnUse" '
+        'x1="%.3f" y1="%.3f" x2="%.3f" y2="%.3f">' % ((centre, centre) + top_left),
+        '<stop offset="0" stop-color="%s"/>' % svg_colour(dark_barrel),
+        '<stop offset="1" stop-color="%s"/>' % svg_colour(light_barrel),
+        "</linearGradient>",
+        '<linearGradient id="rim" gradientUnits="userSpaceOnUse" '
+        'x1="%.3f" y1="%.3f" x2="%.3f" y2="%.3f">' % ((centre, centre) + top_left),
+        '<stop offset="0" stop-color="%s"/>' % svg_colour(mix(dark_barrel, rim_colour, 0.35)),
+        '<stop offset="1" stop-color="%s"/>' % svg_colour(mix(light_barrel, rim_colour, 0.85)),
+        "</linearGradient>",
+        # Blades darken towards the barrel.
+        '<radialGradient id="depth" gradientUnits="userSpaceOnUse" '
+        'cx="%.3f" cy="%.3f" r="%.3f">' % (centre, centre, ring),
+        '<stop offset="%.3f" stop-color="#1e345c" stop-opacity="0"/>' % (apothem / ring),
+        '<stop offset="1" stop-color="#1e345c" stop-opacity="0.35"/>',
+        "</radialGradient>",
+        '<radialGradient id="opening" gradientUnits="userSpaceOnUse" '
+        'cx="%.3f" cy="%.3f" r="%.3f">' % (centre, centre, apothem),
+        '<stop offset="0" stop-color="%s"/>' % svg_colour((6, 10, 26)),
+        '<stop offset="1" stop-color="%s"/>' % svg_colour((26, 40, 78)),
+        "</radialGradient>",
+        '<clipPath id="lens"><circle cx="%.3f" cy="%.3f" r="%.3f"/></clipPath>'
+        % (centre, centre, ring),
+        "</defs>",
+        '<circle cx="%.3f" cy="%.3f" r="%.3f" fill="url(#barrel)"/>' % (centre, centre, outer),
+        '<circle cx="%.3f" cy="%.3f" r="%.3f" fill="none" stroke="url(#rim)" '
+        'stroke-width="%.3f"/>' % (centre, centre, outer - rim / 2, rim),
+        '<g clip-path="url(#lens)">',
+    ]
+    for k in range(6):
+        following = (k + 1) % 6
+        lines.append('<path d="%s" fill="%s"/>' % (
+            path([corners[k], along_seam(k, far), along_seam(following, far), corners[following]]),
+            svg_colour(blade_shades[k])))
+    lines.append('<circle cx="%.3f" cy="%.3f" r="%.3f" fill="url(#depth)"/>'
+                 % (centre, centre, ring))
+    for k in range(6):
+        # The seam lies on the blade's own side of the edge it starts at.
+        n = math.radians(normals[k])
+        shift = seam / 2
+        start, end = corners[k], along_seam(k, far)
+        dx, dy = -math.cos(n) * shift, -math.sin(n) * shift
+        lines.append('<path d="M%.3f,%.3f L%.3f,%.3f" stroke="%s" stroke-opacity="0.7" '
+                     'stroke-width="%.3f"/>' % (start[0] + dx, start[1] + dy,
+                                                end[0] + dx, end[1] + dy,
+                                                svg_colour((16, 24, 44)), seam))
+    lines.append("</g>")
+    lines.append('<path d="%s" fill="url(#opening)"/>' % path(corners))
+    lines.append('<circle cx="%.3f" cy="%.3f" r="%.3f" fill="%s"/>' % (
+        centre - apothem * 0.35, centre - apothem * 0.35, apothem * 0.28,
+        svg_colour((210, 228, 255))))
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
 def about_back(width, height):
     rows = []
     for y in range(height):
@@ -165,6 +262,8 @@ def main():
     write_png(os.path.join(HERE, "programicon-32.png"), 32, 32, icon32, alpha=True)
     # Desktop menus ask for 48 pixels.
     write_png(os.path.join(HERE, "programicon-48.png"), 48, 48, aperture(48), alpha=True)
+    with open(os.path.join(HERE, "programicon.svg"), "w") as out:
+        out.write(aperture_svg(48))
 
     back_height = 211
     write_png(os.path.join(HERE, "aboutback.png"), 33, back_height,

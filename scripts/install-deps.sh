@@ -9,6 +9,12 @@ packages=(
   xvfb xauth dbus at-spi2-core fonts-dejavu-core
   poppler-utils qpdf
   clang libclang-rt-14-dev
+  # The Debian packages: building them (dpkg-shlibdeps), checking their
+  # files and driving the GUI under Xvfb.
+  dpkg-dev desktop-file-utils appstream librsvg2-bin xdotool x11-utils
+  # The README's pictures (scripts/make-pictures.sh): a window manager for
+  # the title bars and a screen capture.
+  openbox imagemagick
 )
 
 sudo_if_needed=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: about two
-# minutes of fuzzing, the whole suite (GUI tests under Xvfb), then the suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# minutes of fuzzing, the whole suite (GUI tests under Xvfb), a check of the
+# Debian packages, then the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +24,9 @@ ctest --test-dir build --output-on-failure -j"$jobs" -L unit | tee "$logs/unit.l
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build --output-on-failure -j"$jobs" -L gui --repeat until-pass:2 \
   | tee "$logs/gui.log"
+
+# The Debian packages of this build, checked without installing them.
+bash scripts/check-packages.sh build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"

@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Builds the two Debian packages from a build folder and checks them without
+# installing them: their control data and contents, then the extracted files.
+# The command line runs, the GUI starts under Xvfb and a crash reaches the
+# report program beside it, the desktop entry and the AppStream file are
+# valid. The packages stay in BUILD/packages.
+#
+#   bash scripts/check-packages.sh [BUILD]      (default: build)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$root/build}" && pwd)"
+# shellcheck source=scripts/xdisplay.sh
+source "$root/scripts/xdisplay.sh"
+
+work="$(mktemp -d)"
+program=
+cleanup() {
+  [ -n "$program" ] && kill -KILL "$program" 2>/dev/null
+  stop_display
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "package check failed: $*" >&2
+  exit 1
+}
+
+cached() { sed -n "s/^$1:STATIC=//p" "$build/CMakeCache.txt"; }
+version="$(cached CMAKE_PROJECT_VERSION)"
+homepage="$(cached CMAKE_PROJECT_HOMEPAGE_URL)"
+
+rm -f "$build"/packages/*.deb
+(cd "$build" && cpack -G DEB -B "$build/packages" >"$work/cpack.log") || {
+  cat "$work/cpack.log" >&2
+  fail "cpack"
+}
+cli_deb="$build/packages/vantrell-cli_${version}_$(dpkg --print-architecture).deb"
+gui_deb="$build/packages/vantrell_${version}_$(dpkg --print-architecture).deb"
+
+# Control data: names, homepage, and dependencies found by dpkg-shlibdeps;
+# the command line must be installable where no GUI library is.
+for deb in "$cli_deb" "$gui_deb"; do
+  [ -f "$deb" ] || fail "$deb was not built"
+  dpkg-deb -I "$deb"
+  dpkg-deb -c "$deb"
+  [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "$deb: homepage"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb: version"
+done
+[ "$(dpkg-deb -f "$cli_deb" Package)" = vantrell-cli ] || fail "name of $cli_deb"
+[ "$(dpkg-deb -f "$gui_deb" Package)" = vantrell ] || fail "name of $gui_deb"
+dpkg-deb -f "$cli_deb" Depends | grep -q libwxbase || fail "vantrell-cli: no library dependencies"
+if dpkg-deb -f "$cli_deb" Depends | grep -Eq 'gtk|libx11|libwayland|libgdk'; then
+  fail "vantrell-cli depends on a GUI library: $(dpkg-deb -f "$cli_deb" Depends)"
+fi
+dpkg-deb -f "$gui_deb" Depends | grep -q libwxgtk || fail "vantrell: no GUI library dependency"
+
+# Contents: each package holds its files and nothing of the other's.
+contents() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./|/|' | sort; }
+expect_files() {
+  local deb="$1" file
+  shift
+  contents "$deb" >"$work/contents"
+  for file in "$@"; do
+    grep -qx "$file" "$work/contents" || fail "$deb lacks $file"
+  done
+}
+expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1 \
+  /usr/share/doc/vantrell-cli/copyright
+expect_files "$gui_deb" /usr/bin/vantrell /usr/bin/vantrell-crashreport \
+  /usr/share/applications/vantrell.desktop \
+  /usr/share/icons/hicolor/16x16/apps/vantrell.png /usr/share/icons/hicolor/32x32/apps/vantrell.png \
+  /usr/share/icons/hicolor/48x48/apps/vantrell.png /usr/share/icons/hicolor/scalable/apps/vantrell.svg \
+  /usr/share/doc/vantrell/copyright
+contents "$cli_deb" | grep -Eq '/(vantrell|vantrell-crashreport)$' && fail "vantrell-cli holds the GUI"
+contents "$gui_deb" | grep -q 'vantrell-cli' && fail "vantrell holds the command line"
+
+# Each package on its own, extracted.
+cli="$work/cli"
+gui="$work/gui"
+dpkg-deb -x "$cli_deb" "$cli"
+dpkg-deb -x "$gui_deb" "$gui"
+
+[ "$("$cli/usr/bin/vantrell-cli" --version)" = "Vantrell v$version" ] || fail "vantrell-cli --version"
+
+desktop="$gui/usr/share/applications/vantrell.desktop"
+desktop-file-validate "$desktop" || fail "desktop entry"
+metainfo=("$gui"/usr/share/metainfo/*.metainfo.xml)
+if [ ${#metainfo[@]} -ne 1 ] || [ ! -f "${metainfo[0]}" ]; then
+  fail "vantrell holds no single AppStream file"
+fi
+appstreamcli validate --no-net "${metainfo[0]}" || fail "AppStream file"
+rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.svg" \
+  -o "$work/icon.png" || fail "the scalable icon does not render"
+# The program takes nothing from its command line: no file types, no
+# arguments in the entry.
+grep -q '^MimeType=' "$desktop" && fail "the desktop entry declares file types"
+grep -qx 'Exec=vantrell' "$desktop" || fail "the desktop entry passes arguments: $(grep '^Exec=' "$desktop")"
+
+# The GUI starts, and a crash runs the report program installed beside it:
+# its box stays up until answered, and the program then ends with code 3.
+start_display "$work"
+"$gui/usr/bin/vantrell" &
+program=$!
+find_window NORMAL --pid "$program" --name '^Vantrell$' >/dev/null || fail "no main window"
+kill -SEGV "$program"
+box="$(find_window DIALOG --classname '^vantrell-crashreport$')" || fail "no crash report box"
+report="$(xdotool getwindowpid "$box")"
+[ "$(readlink "/proc/$report/exe")" = "$gui/usr/bin/vantrell-crashreport" ] \
+  || fail "the crash box came from $(readlink "/proc/$report/exe")"
+sleep 0.5
+kill -0 "$program" 2>/dev/null || fail "the program ended before the crash box was answered"
+timeout 10 xdotool windowfocus --sync "$box" key Return
+status=0
+wait_for_exit "$program" 10 || status=$?
+[ "$status" -ne 124 ] && program=
+[ "$status" -eq 3 ] || fail "the crashed program ended with status $status, not 3"
+
+echo "packages checked: $(basename "$cli_deb") $(basename "$gui_deb")"
