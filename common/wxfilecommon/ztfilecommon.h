@@ -33,8 +33,9 @@ public:
     /// ("&No" or "&Cancel") and Escape decline this one file only.
     static int AskOverwrite(const wxString& fileName, bool cancelLabel, bool offerKeepAll,
                             wxWindow* parent, bool* applyToAll);  // GUI library
-    /// Renames fileName to the first free "name(i).ext", i = 1..9999, when a
-    /// regular file of that name exists. False, name unchanged, when all are taken.
+    /// Renames fileName to the first free "name(i).ext", i = 1..9999, when
+    /// anything (a link that leads nowhere included) has that name. False,
+    /// name unchanged, when all are taken.
     static bool MakeNumberedName(wxFileName& fileName);
 
     // Choosers (GUI library) and paths.
