@@ -34,6 +34,12 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         return ImageOutcome::StopRun;
     }
 
+    // Decided before the question and before the input is read: whatever is
+    // not a regular file (a FIFO, a device, a folder, a link) is never opened.
+    if (!ztFileCommon::CheckRegularFile(outputFile)) {
+        ReportOutputError(outputFile.GetFullPath());
+        return ImageOutcome::Skipped;
+    }
     const int decision = DecideOverwrite(outputFile);
     if (decision == wxID_DUPLICATE) {
         const wxString plainPath = outputFile.GetFullPath();
