@@ -60,8 +60,9 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         return ImageOutcome::Skipped;
 
     const wxString outputPath = outputFile.GetFullPath();
+    const bool saved = exif.SaveToFile(outputFile);
     m_guard.MarkWritten(outputPath);
-    if (!exif.SaveToFile(outputFile)) {
+    if (!saved) {
         ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
     }
@@ -72,7 +73,8 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
 
 int SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
 {
-    // Two inputs can clean to the same name; the later one never replaces
+    // Two inputs can clean to the same name, or to two names of one file (a
+    // hard link, a folder that ignores case); the later one never replaces
     // what this run has just written, whatever was answered for all files.
     if (m_guard.WasWritten(outputFile.GetFullPath()))
         return wxID_DUPLICATE;

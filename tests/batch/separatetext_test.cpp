@@ -1,5 +1,6 @@
 // One text file per image: names, bytes, the overwrite decisions of a run,
-// outputs that collide within the run, and the kept modification time.
+// outputs that collide within the run (by name or as one file), and the kept
+// modification time.
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
@@ -12,6 +13,7 @@
 #include <wx/filename.h>
 
 #include <map>
+#include <unistd.h>
 
 namespace {
 
@@ -220,6 +222,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "1.jpg.exifdata.txt", false},
         CollisionCase{"AfterYesToAll", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", true}),
     [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.what; });
+
+// Two output names of one file (here a hard link; a folder that ignores case
+// does the same without one): the later image must not replace what the
+// run has just written there, even after YES TO ALL.
+TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
+{
+    LogCapture log;
+    SeparateRun run;
+    const wxString upper = run.in.Write("IMG_1.JPG", PhotoOf("Upper"));
+    const wxString lower = run.in.Write("img_1.jpg", PhotoOf("Lower"));
+    run.settings.inputFiles = Paths({upper, lower});
+    const wxString upperOut = run.out.Write("IMG_1.JPG.exifdata.txt", "old");
+    const wxString lowerOut = run.out.File("img_1.jpg.exifdata.txt");
+    ASSERT_EQ(0, link(upperOut.fn_str(), lowerOut.fn_str()));
+    run.host.answers = {kYesToAll};
+
+    EXPECT_EQ(2, run.Run().extracted);
+
+    EXPECT_EQ(1, run.host.Questions());
+    EXPECT_EQ(SeparateFileBytes(upper), ReadFileBytes(upperOut));
+    EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(run.out.File("img_1.jpg.exifdata(1).txt")));
+    EXPECT_TRUE(log.Errors().empty());
+}
 
 TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime)
 {
