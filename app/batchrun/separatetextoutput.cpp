@@ -66,7 +66,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
     }
-    if (inputTime && outputFile.FileExists())
+    if (inputTime && outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
         SetModificationTime(outputPath, *inputTime);
     return ImageOutcome::Extracted;
 }

@@ -5,6 +5,7 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <filetimes.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
@@ -13,6 +14,7 @@
 #include <wx/filename.h>
 
 #include <map>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -271,6 +273,27 @@ TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime
     EXPECT_EQ(modifiedB.tv_nsec, outB.st_mtim.tv_nsec);
     EXPECT_GE(outA.st_atim.tv_sec, started);
     EXPECT_GE(outB.st_atim.tv_sec, started);
+}
+
+// The kept date goes to the entry the run wrote, never through a link at its
+// name to some other file.
+TEST(SeparateTextFiles, KeepDateNeverFollowsALink)
+{
+    TempDir dir, outside;
+    const wxString target = outside.Write("target.txt", "outside");
+    const timespec targetTime{915148800, 0};
+    ASSERT_TRUE(SetFileTimes(target, targetTime, targetTime));
+    const wxString link = dir.File("a.jpg.exifdata.txt");
+    ASSERT_EQ(0, symlink(target.fn_str(), link.fn_str()));
+    const timespec modified{981173106, 123456789};
+
+    EXPECT_TRUE(SetModificationTime(link, modified));
+
+    EXPECT_EQ(targetTime.tv_sec, StatOf(target).st_mtim.tv_sec);
+    struct stat own;
+    ASSERT_EQ(0, lstat(link.fn_str(), &own));
+    EXPECT_EQ(modified.tv_sec, own.st_mtim.tv_sec);
+    EXPECT_EQ(modified.tv_nsec, own.st_mtim.tv_nsec);
 }
 
 TEST(SeparateTextFiles, WithoutKeepDateOutputsAreNew)
