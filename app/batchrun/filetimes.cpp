@@ -18,7 +18,9 @@ std::optional<timespec> ReadModificationTime(const wxString& path)
 bool SetModificationTime(const wxString& path, const timespec& modified)
 {
     const timespec times[2] = {{0, UTIME_OMIT}, modified};
-    if (utimensat(AT_FDCWD, FileNameBytes(path), times, 0) == 0)
+    // A link at the path keeps what it points to unchanged: only the file
+    // the run wrote gets the time.
+    if (utimensat(AT_FDCWD, FileNameBytes(path), times, AT_SYMLINK_NOFOLLOW) == 0)
         return true;
     wxLogSysError("Failed to modify file times for '%s'", FileNameForMessage(path));
     return false;

@@ -11,6 +11,6 @@
 /// The file's modification time; none when the file cannot be examined.
 std::optional<timespec> ReadModificationTime(const wxString& path);
 
-/// Sets the file's modification time only. Logs a system error and returns
-/// false on failure.
+/// Sets the file's modification time only; a link at path is not followed.
+/// Logs a system error and returns false on failure.
 bool SetModificationTime(const wxString& path, const timespec& modified);

@@ -26,12 +26,18 @@ bool OutputPathGuard::IsInput(const wxString& path) const
 
 bool OutputPathGuard::WasWritten(const wxString& path) const
 {
-    return m_writtenKeys.count(Key(path)) > 0;
+    if (m_writtenKeys.count(Key(path)))
+        return true;
+    FileId id;
+    return GetFileId(path, id) && m_writtenIds.count(id);
 }
 
 void OutputPathGuard::MarkWritten(const wxString& path)
 {
     m_writtenKeys.insert(Key(path));
+    FileId id;
+    if (GetFileId(path, id))
+        m_writtenIds.insert(id);
 }
 
 wxString OutputPathGuard::Key(const wxString& path)

@@ -1,5 +1,6 @@
 // Keeps a run from writing over its own files: over any of its inputs, and
-// over an output it has already written.
+// over an output it has already written. Files are told apart by name and by
+// identity (device and inode), since two names can lead to one file.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -18,8 +19,11 @@ public:
     /// "." and ".." are resolved, or the same file through a link.
     bool IsInput(const wxString& path) const;
 
-    /// True when this run has already written (or started to write) path.
+    /// True when this run has already written (or tried to write) path, under
+    /// that name or under another name of the same file.
     bool WasWritten(const wxString& path) const;
+    /// Records a write to path; called after the write, so that the file's
+    /// identity is known.
     void MarkWritten(const wxString& path);
 
 private:
@@ -31,4 +35,5 @@ private:
     std::set<wxString> m_inputKeys;
     std::set<FileId> m_inputIds;
     std::set<wxString> m_writtenKeys;
+    std::set<FileId> m_writtenIds;
 };

@@ -35,6 +35,12 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         return ImageOutcome::StopRun;
     }
 
+    // Decided before the question and before the input is read: whatever is
+    // not a regular file (a FIFO, a device, a folder, a link) is never opened.
+    if (!ztFileCommon::CheckRegularFile(outputFile)) {
+        ReportOutputError(outputFile.GetFullPath());
+        return ImageOutcome::Skipped;
+    }
     const int decision = DecideOverwrite(outputFile);
     if (decision == wxID_DUPLICATE) {
         const wxString plainPath = outputFile.GetFullPath();
@@ -55,19 +61,21 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         return ImageOutcome::Skipped;
 
     const wxString outputPath = outputFile.GetFullPath();
+    const bool saved = exif.SaveToFile(outputFile);
     m_guard.MarkWritten(outputPath);
-    if (!exif.SaveToFile(outputFile)) {
+    if (!saved) {
         ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
     }
-    if (inputTime && outputFile.FileExists())
+    if (inputTime && outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
         SetModificationTime(outputPath, *inputTime);
     return ImageOutcome::Extracted;
 }
 
 int SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
 {
-    // Two inputs can clean to the same name; the later one never replaces
+    // Two inputs can clean to the same name, or to two names of one file (a
+    // hard link, a folder that ignores case); the later one never replaces
     // what this run has just written, whatever was answered for all files.
     if (m_guard.WasWritten(outputFile.GetFullPath()))
         return wxID_DUPLICATE;

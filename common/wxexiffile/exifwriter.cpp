@@ -31,9 +31,8 @@ bool wxEXIFFile::SaveToFile(wxFileName fileName) const
     }
 
     wxFFile file;
-    if (!file.Open(path, "w"))
+    if (!ztFileCommon::OpenRegularFileForWriting(file, path))
     {
-        ztFileCommon::OpenFailedMessage(path);
         ReportSaveFailed(path);
         return false;
     }

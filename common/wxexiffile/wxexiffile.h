@@ -91,6 +91,7 @@ public:
     /// Appends the summary block and one empty line to an open file.
     bool WriteSummary(wxFFile& file) const;
     /// Creates the per-image text file: byte order mark, summary, empty line.
+    /// Only a regular file is written (see ztFileCommon::OpenRegularFileForWriting).
     bool SaveToFile(wxFileName fileName) const;
 
     bool m_intelByteOrder;

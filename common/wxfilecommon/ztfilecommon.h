@@ -10,6 +10,7 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
+class WXDLLIMPEXP_FWD_BASE wxFFile;
 class WXDLLIMPEXP_FWD_CORE wxWindow;
 
 class ztFileCommon
@@ -21,6 +22,17 @@ public:
     static bool CanWriteFile(wxFileName fileName);
     static void OpenFailedMessage(const wxString& fileName);
     static void FileNotFoundMessage(const wxString& fileName);
+    /// True when nothing, or a regular file, is at the name. Its last
+    /// component is judged itself, never what a link there points to; a
+    /// folder above it may be reached through a link. Otherwise logs
+    /// "Error - not a regular file:\n%s" and returns false.
+    static bool CheckRegularFile(const wxFileName& fileName);
+    /// Opens path for writing as mode "w" does (created, or emptied), but
+    /// only as a regular file: a link at the name is not followed, a FIFO is
+    /// not waited for, and nothing is emptied before it is known to be a
+    /// regular file. On failure logs why: the message of CheckRegularFile, or
+    /// the system's error followed by OpenFailedMessage.
+    static bool OpenRegularFileForWriting(wxFFile& file, const wxString& path);
 
     // Overwrite question and numbered versions.
     /// The words of the "File already exists" question; a terminal front end
@@ -33,8 +45,9 @@ public:
     /// ("&No" or "&Cancel") and Escape decline this one file only.
     static int AskOverwrite(const wxString& fileName, bool cancelLabel, bool offerKeepAll,
                             wxWindow* parent, bool* applyToAll);  // GUI library
-    /// Renames fileName to the first free "name(i).ext", i = 1..9999, when a
-    /// regular file of that name exists. False, name unchanged, when all are taken.
+    /// Renames fileName to the first free "name(i).ext", i = 1..9999, when
+    /// anything (a link that leads nowhere included) has that name. False,
+    /// name unchanged, when all are taken.
     static bool MakeNumberedName(wxFileName& fileName);
 
     // Choosers (GUI library) and paths.

@@ -1,9 +1,11 @@
 // EXECUTE on the real main window: all three output types, the overwrite
-// question, the save chooser, the progress dialog's Cancel and the final count.
+// question, the save chooser, the progress dialog's Cancel, an output name
+// that is no regular file, and the final count.
 #include "batchfixtures.h"
 #include "dialogexpectations.h"
 #include "mainframefixture.h"
 
+#include <fifowatch.h>
 #include <logcapture.h>
 #include <samples.h>
 #include <tempdir.h>
@@ -13,6 +15,8 @@
 #include <wx/progdlg.h>
 #include <wx/radiobut.h>
 #include <wx/timer.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,6 +154,23 @@ TEST_F(MainFrameRun, SameRunCollisionGoesToNumberedVersionUnasked)
     EXPECT_EQ(SeparateFileBytes(Input(0)), ReadFileBytes(m_out.File("a_b.jpg.exifdata.txt")));
     EXPECT_EQ(SeparateFileBytes(Input(1)), ReadFileBytes(m_out.File("a_b.jpg.exifdata(1).txt")));
     EXPECT_EQ("Extracted EXIF from 2 out of 2 files.\n", LastMessage());
+}
+
+// The window's run used to wait there for a reader, past any Cancel.
+TEST_F(MainFrameRun, FifoAtAnOutputNameIsRefusedWithoutWaiting)
+{
+    ChoosePhotos({"Alpha", "Beta"});
+    ASSERT_EQ(0, mkfifo(OutputOf(0).fn_str(), 0644));
+    FifoWatch fifo(OutputOf(0), FifoWatch::Reader::OnlyIfStuck);
+
+    Click(wxID_OK);
+
+    EXPECT_EQ("", fifo.Stop());
+    EXPECT_EQ((std::vector<wxString>{"Error - not a regular file:\n" + OutputOf(0),
+                                     "Error on output file: " + OutputOf(0) + "\n"}),
+              m_log.Errors());
+    EXPECT_EQ(SeparateFileBytes(Input(1)), ReadFileBytes(OutputOf(1)));
+    EXPECT_EQ("Extracted EXIF from 1 out of 2 files.\n", LastMessage());
 }
 
 TEST_F(MainFrameRun, OutputThatIsAnInputStopsTheRun)

@@ -1,9 +1,11 @@
 // One text file per image: names, bytes, the overwrite decisions of a run,
-// outputs that collide within the run, and the kept modification time.
+// outputs that collide within the run (by name or as one file), and the kept
+// modification time.
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <filetimes.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
@@ -12,6 +14,8 @@
 #include <wx/filename.h>
 
 #include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,6 +225,29 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"AfterYesToAll", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", true}),
     [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.what; });
 
+// Two output names of one file (here a hard link; a folder that ignores case
+// does the same without one): the later image must not replace what the
+// run has just written there, even after YES TO ALL.
+TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
+{
+    LogCapture log;
+    SeparateRun run;
+    const wxString upper = run.in.Write("IMG_1.JPG", PhotoOf("Upper"));
+    const wxString lower = run.in.Write("img_1.jpg", PhotoOf("Lower"));
+    run.settings.inputFiles = Paths({upper, lower});
+    const wxString upperOut = run.out.Write("IMG_1.JPG.exifdata.txt", "old");
+    const wxString lowerOut = run.out.File("img_1.jpg.exifdata.txt");
+    ASSERT_EQ(0, link(upperOut.fn_str(), lowerOut.fn_str()));
+    run.host.answers = {kYesToAll};
+
+    EXPECT_EQ(2, run.Run().extracted);
+
+    EXPECT_EQ(1, run.host.Questions());
+    EXPECT_EQ(SeparateFileBytes(upper), ReadFileBytes(upperOut));
+    EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(run.out.File("img_1.jpg.exifdata(1).txt")));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
 TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime)
 {
     LogCapture log;
@@ -246,6 +273,27 @@ TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime
     EXPECT_EQ(modifiedB.tv_nsec, outB.st_mtim.tv_nsec);
     EXPECT_GE(outA.st_atim.tv_sec, started);
     EXPECT_GE(outB.st_atim.tv_sec, started);
+}
+
+// The kept date goes to the entry the run wrote, never through a link at its
+// name to some other file.
+TEST(SeparateTextFiles, KeepDateNeverFollowsALink)
+{
+    TempDir dir, outside;
+    const wxString target = outside.Write("target.txt", "outside");
+    const timespec targetTime{915148800, 0};
+    ASSERT_TRUE(SetFileTimes(target, targetTime, targetTime));
+    const wxString link = dir.File("a.jpg.exifdata.txt");
+    ASSERT_EQ(0, symlink(target.fn_str(), link.fn_str()));
+    const timespec modified{981173106, 123456789};
+
+    EXPECT_TRUE(SetModificationTime(link, modified));
+
+    EXPECT_EQ(targetTime.tv_sec, StatOf(target).st_mtim.tv_sec);
+    struct stat own;
+    ASSERT_EQ(0, lstat(link.fn_str(), &own));
+    EXPECT_EQ(modified.tv_sec, own.st_mtim.tv_sec);
+    EXPECT_EQ(modified.tv_nsec, own.st_mtim.tv_nsec);
 }
 
 TEST(SeparateTextFiles, WithoutKeepDateOutputsAreNew)

@@ -1,16 +1,21 @@
 // Outputs that exist already: the four --overwrite modes, the question on
-// the terminal and its answers, for per-photo files and the single outputs.
+// the terminal and its answers, for per-photo files and the single outputs;
+// odd entries at per-photo outputs' names.
 #include "batchfixtures.h"
 #include "clirunner.h"
+#include "fifowatch.h"
 #include "tempdir.h"
 
 #include <ztfilecommon.h>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +145,40 @@ TEST_F(ExistingOutputs, NoStillWritesOutputsThatDoNotExist)
     EXPECT_EQ(Output(0), kOld);
     EXPECT_EQ(Output(1), SeparateFileBytes(m_inputs[1]));
     EXPECT_EQ(Lines(result.err).back(), "Extracted EXIF from 1 out of 2 files.");
+}
+
+// What a user tried with --overwrite=yes: a FIFO and a link that leads
+// nowhere at outputs' names are refused with their reason and the run goes
+// on; two output names of one file (a hard link) keep both summaries.
+TEST(OddOutputNames, RefusedOrNumberedAndSaid)
+{
+    TempDir dir, outside;
+    ASSERT_TRUE(wxMkdir(dir.File("out")));
+    const wxString fifo = dir.File("out/a.jpg.exifdata.txt");
+    const wxString dangling = dir.File("out/b.jpg.exifdata.txt");
+    ASSERT_EQ(0, mkfifo(fifo.fn_str(), 0644));
+    ASSERT_EQ(0, symlink(outside.File("created.txt").fn_str(), dangling.fn_str()));
+    const wxString upperOut = dir.Write("out/IMG_1.JPG.exifdata.txt", kOld);
+    ASSERT_EQ(0, link(upperOut.fn_str(), dir.File("out/img_1.jpg.exifdata.txt").fn_str()));
+    const std::vector<wxString> inputs{dir.Write("a.jpg", PhotoOf("A")), dir.Write("b.jpg", PhotoOf("B")),
+                                       dir.Write("IMG_1.JPG", PhotoOf("Upper")),
+                                       dir.Write("img_1.jpg", PhotoOf("Lower"))};
+    // A reader is waiting, so a run that opened the FIFO would write into it, not hang.
+    FifoWatch reader(fifo, FifoWatch::Reader::Waiting);
+    std::vector<wxString> args{"--separate", dir.File("out"), "--overwrite=yes"};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+
+    const CliResult result = RunCli(args);
+
+    EXPECT_EQ("", reader.Stop());
+    EXPECT_FALSE(wxFileName::Exists(outside.File("created.txt")));
+    EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(upperOut));
+    EXPECT_EQ(SeparateFileBytes(inputs[3]), ReadFileBytes(dir.File("out/img_1.jpg.exifdata(1).txt")));
+    EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
+        "Error - not a regular file:", fifo.utf8_string(), "Error on output file: " + fifo.utf8_string(),
+        "Error - not a regular file:", dangling.utf8_string(), "Error on output file: " + dangling.utf8_string(),
+        "Extracted EXIF from 2 out of 4 files."}));
+    EXPECT_EQ(result.status, 1);
 }
 
 struct SingleCase

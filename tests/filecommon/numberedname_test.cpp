@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 class NumberedName : public testing::Test
 {
@@ -59,4 +62,16 @@ TEST_F(NumberedName, FailsWhenAllNineThousandNineHundredNinetyNineAreTaken)
 
     ASSERT_TRUE(wxRemoveFile(m_dir.File("a(9999).txt")));
     EXPECT_EQ(Numbered("a.txt"), "a(9999).txt");
+}
+
+// Writing under a name that holds a link would write through the link, so
+// every kind of entry counts as taken, not only regular files.
+TEST_F(NumberedName, AnyEntryCountsAsTaken)
+{
+    Touch("a.txt");
+    ASSERT_EQ(0, symlink(m_dir.File("nowhere/x").fn_str(), m_dir.File("a(1).txt").fn_str()));
+    ASSERT_EQ(0, mkfifo(m_dir.File("a(2).txt").fn_str(), 0644));
+    ASSERT_TRUE(wxMkdir(m_dir.File("a(3).txt")));
+    EXPECT_EQ(Numbered("a.txt"), "a(4).txt");
+    EXPECT_EQ(Numbered("a(1).txt"), "a(1)(1).txt") << "a link that leads nowhere is there";
 }

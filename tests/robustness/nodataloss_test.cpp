@@ -1,7 +1,8 @@
 // Nothing the user had is lost, and nothing lost is reported as written:
 // inputs are never written, an existing output is replaced only after the
-// answer, a write that fails is reported and not counted (a failing device,
-// a full file system), and a cancelled run leaves complete outputs.
+// answer, a write that fails is reported and not counted (a full file
+// system), and a cancelled run leaves complete outputs. (A link to a failing
+// device at an output's name is refused before writing: oddoutputs_test.)
 #include "smalldisk.h"
 
 #include <batchfixtures.h>
@@ -270,32 +271,6 @@ TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
     const std::string text = WithoutWhiteSpace(CommandOutput("pdftotext '" + path + "' -"));
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(i < 3, text.find("Make" + std::to_string(i)) != std::string::npos) << i;
-}
-
-// A per-image output that exists as a link to a device that refuses every
-// write: the answer is yes, the write fails, it is reported and not counted,
-// and the next image is written.
-TEST(FailingDevice, PerImageWriteIsReportedAndNotCounted)
-{
-    LogCapture log;
-    TempDir in, out;
-    const wxArrayString inputs = Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta"))});
-    const wxString full = out.File("a.jpg.exifdata.txt");
-    ASSERT_EQ(0, symlink("/dev/full", full.fn_str()));
-    BatchSettings settings;
-    settings.inputFiles = inputs;
-    settings.outputFolder = out.Path();
-    ScriptedHost host;
-    host.answers = {kYes};
-
-    const BatchResult result = BatchRun(settings, host).Execute();
-
-    EXPECT_EQ(1, result.extracted);
-    const std::vector<wxString> errors = log.Errors();
-    EXPECT_EQ(1u, CountOf(errors, "Error saving to EXIF text file:\n" + full));
-    EXPECT_EQ(1u, CountOf(errors, OutputError(full)));
-    EXPECT_EQ(SeparateFileBytes(inputs[1]), ReadFileBytes(out.File("b.jpg.exifdata.txt")));
-    EXPECT_EQ("Extracted EXIF from 1 out of 2 files.\n", log.Records().back().message);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The EXIF text files on disk: byte order mark, CR LF line ends, the empty
 // line after each block, and every way a save can fail.
 #include "crlftextfile.h"
+#include "fifowatch.h"
 #include "logcapture.h"
 #include "summaryfixtures.h"
 #include "tempdir.h"
@@ -10,7 +11,14 @@
 
 #include <wx/filename.h>
 
+#include <csignal>
+#include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,17 +107,117 @@ TEST(SaveToFile, EmptyNameReportedWithoutTouchingTheDisk)
     EXPECT_EQ(log.Errors()[0], "Error saving to EXIF text file:\n");
 }
 
+/// Lowers the largest file this process may write while it lives: writes
+/// beyond it fail (with the signal that would end the process ignored).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        const rlimit lowered{bytes, m_previous.rlim_max};
+        m_ok = setrlimit(RLIMIT_FSIZE, &lowered) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    bool IsOk() const { return m_ok; }
+
+private:
+    rlimit m_previous{};
+    void (*m_signal)(int);
+    bool m_ok;
+};
+
 TEST(SaveToFile, DataTheDiskRefusesAtTheFinalFlushIsAFailure)
 {
-    // /dev/full accepts the buffered writes and refuses them when flushed.
-    if (!wxFileName::Exists("/dev/full"))
-        GTEST_SKIP() << "/dev/full is not available on this machine";
+    // The limit lets the buffered writes through and refuses them when flushed.
+    TempDir dir;
+    const wxString path = dir.File("limited.txt");
     wxEXIFFile record;
     LogCapture log;
-    EXPECT_FALSE(record.SaveToFile(wxFileName("/dev/full")));
+    bool saved;
+    {
+        FileSizeLimit limit(16);
+        ASSERT_TRUE(limit.IsOk());
+        saved = record.SaveToFile(wxFileName(path));
+    }
+    EXPECT_FALSE(saved);
     ASSERT_FALSE(log.Errors().empty());
-    EXPECT_EQ(log.Errors().back(), "Error saving to EXIF text file:\n/dev/full");
+    EXPECT_EQ(log.Errors().back(), "Error saving to EXIF text file:\n" + path);
 }
+
+struct OddEntry
+{
+    const char* name;
+    /// Makes the entry at path; outside is a folder for what links point to.
+    std::function<bool(const wxString& path, const wxString& outside)> make;
+    FifoWatch::Reader fifoReader = FifoWatch::Reader::OnlyIfStuck;  ///< for a FIFO
+};
+
+void PrintTo(const OddEntry& entry, std::ostream* out)
+{
+    *out << entry.name;
+}
+
+bool MakeFifo(const wxString& path, const wxString&)
+{
+    return mkfifo(path.fn_str(), 0644) == 0;
+}
+
+const OddEntry kOddEntries[] = {
+    // An open for writing waits for a reader; with one waiting, an open that
+    // did not look first would write into the FIFO instead.
+    {"FifoWithoutAReader", MakeFifo},
+    {"FifoWithAReader", MakeFifo, FifoWatch::Reader::Waiting},
+    {"LinkToNothing", [](const wxString& p, const wxString& outside) {
+         return symlink((outside + "/created.txt").fn_str(), p.fn_str()) == 0; }},
+    {"LinkToAFile", [](const wxString& p, const wxString& outside) {
+         return symlink((outside + "/target.txt").fn_str(), p.fn_str()) == 0; }},
+    {"LinkToADevice", [](const wxString& p, const wxString&) { return symlink("/dev/null", p.fn_str()) == 0; }},
+    {"Folder", [](const wxString& p, const wxString&) { return wxFileName::Mkdir(p); }},
+};
+
+class OnlyARegularFile : public testing::TestWithParam<OddEntry>
+{
+};
+
+// Whatever is at the name and is not a regular file is refused without being
+// written, emptied or followed.
+TEST_P(OnlyARegularFile, IsWritten)
+{
+    TempDir dir, outside;
+    const std::string kept = "outside content";
+    const wxString target = outside.Write("target.txt", kept);
+    const wxString path = dir.File("a.jpg.exifdata.txt");
+    ASSERT_TRUE(GetParam().make(path, outside.Path()));
+    struct stat entry;
+    ASSERT_EQ(0, lstat(path.fn_str(), &entry));
+    std::optional<FifoWatch> fifo;
+    if (S_ISFIFO(entry.st_mode))
+        fifo.emplace(path, GetParam().fifoReader);
+    wxEXIFFile record;
+    LogCapture log;
+
+    EXPECT_FALSE(record.SaveToFile(wxFileName(path)));
+
+    EXPECT_EQ(log.Errors(), (std::vector<wxString>{"Error - not a regular file:\n" + path,
+                                                   "Error saving to EXIF text file:\n" + path}));
+    struct stat after;
+    ASSERT_EQ(0, lstat(path.fn_str(), &after));
+    EXPECT_EQ(entry.st_ino, after.st_ino);
+    EXPECT_EQ(ReadFileBytes(target), kept);
+    EXPECT_FALSE(wxFileName::Exists(outside.File("created.txt")));
+    if (fifo) {
+        EXPECT_EQ("", fifo->Stop()) << "the FIFO was opened and written to";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveToFile, OnlyARegularFile, testing::ValuesIn(kOddEntries),
+                         [](const testing::TestParamInfo<OddEntry>& info) { return info.param.name; });
 
 TEST(WriteSummary, TwoBlocksInOneOpenFileEachFollowedByAnEmptyLine)
 {
