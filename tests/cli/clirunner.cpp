@@ -1,11 +1,16 @@
 #include "clirunner.h"
 
+#include "asnobody.h"
+
 #include <cstdio>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
+
+// Opened at start-up, before any test drops to "nobody".
+const StartableProgram g_program(VANTRELL_CLI_PATH);
 
 std::string ReadAll(int fd)
 {
@@ -34,7 +39,7 @@ std::string ReadFromStart(FILE* file)
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    g_program.Exec(argv.data(), environ);
     _exit(127);
 }
 

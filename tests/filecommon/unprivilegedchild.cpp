@@ -1,5 +1,7 @@
 #include "unprivilegedchild.h"
 
+#include "asnobody.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -99,6 +101,11 @@ ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std
         return run;
     }
     self[selfLength] = '\0';
+    const StartableProgram program(self);
+    if (!program) {
+        run.skipReason = std::string("cannot open this test binary: ") + self;
+        return run;
+    }
 
     // Everything the child needs is prepared here: between fork and exec only
     // async-signal-safe calls are allowed.
@@ -136,7 +143,7 @@ ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std
             _exit(125);
         if (chdir("/tmp") != 0)
             _exit(126);
-        execve(self, argv, envp.data());
+        program.Exec(argv, envp.data());
         _exit(127);
     }
     close(pipeFds[1]);
