@@ -7,7 +7,9 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,37 +17,100 @@ namespace {
 // Filled before the handler can run: a signal handler may not allocate.
 char g_reportProgram[PATH_MAX];
 
-const int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
+constexpr std::size_t kFatalSignalCount = std::size(kFatalSignals);
+
+// Room for the kernel's signal frame (a few KiB with the widest vector
+// registers) and the handler, which only forks, waits and ends.
+constexpr std::size_t kSignalStackSize = 64 * 1024;
+
+// What InstallCrashReport replaced, for RemoveCrashReport.
+struct Replaced
+{
+    bool installed = false;
+    struct sigaction handlers[kFatalSignalCount];
+    stack_t signalStack;
+    void* ownStack = nullptr;
+} g_replaced;
+
+extern "C" void OnFatalSignal(int)
+{
+    RunCrashReportAndExit();
+}
 
 extern "C" void EndAfterSecondFault(int)
 {
     _exit(kCrashExitCode);
 }
 
-// A fault while the report is up must not end the process another way.
-void EndOnAnyFurtherFault()
+// On the alternate stack: after a stack overflow the thread's own stack has
+// no room left for the handler.
+void HandleFatalSignals(void (*handler)(int), struct sigaction* previous)
 {
     struct sigaction action;
     std::memset(&action, 0, sizeof action);
-    action.sa_handler = EndAfterSecondFault;
+    action.sa_handler = handler;
+    action.sa_flags = SA_ONSTACK;
     sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < kFatalSignalCount; ++i)
+        sigaction(kFatalSignals[i], &action, previous ? &previous[i] : nullptr);
+}
+
+// A fault while the report is up must not end the process another way.
+void EndOnAnyFurtherFault()
+{
+    HandleFatalSignals(EndAfterSecondFault, nullptr);
     sigset_t faults;
     sigemptyset(&faults);
-    for (int signal : kFatalSignals) {
-        sigaction(signal, &action, nullptr);
+    for (int signal : kFatalSignals)
         sigaddset(&faults, signal);
-    }
     // The handler we run in blocked its own signal; a blocked fault would
     // kill the process instead of reaching the new handler.
     sigprocmask(SIG_UNBLOCK, &faults, nullptr);
 }
+
+void UseOwnSignalStack()
+{
+    void* stack = mmap(nullptr, kSignalStackSize, PROT_READ | PROT_WRITE,
+                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (stack == MAP_FAILED)
+        return;
+    stack_t own;
+    std::memset(&own, 0, sizeof own);
+    own.ss_sp = stack;
+    own.ss_size = kSignalStackSize;
+    if (sigaltstack(&own, &g_replaced.signalStack) != 0) {
+        munmap(stack, kSignalStackSize);
+        return;
+    }
+    g_replaced.ownStack = stack;
+}
 }  // namespace
 
-void PrepareCrashReport(const std::string& reportProgram)
+void InstallCrashReport(const std::string& reportProgram)
 {
     const std::size_t length = std::min(reportProgram.size(), sizeof g_reportProgram - 1);
     std::memcpy(g_reportProgram, reportProgram.data(), length);
     g_reportProgram[length] = '\0';
+    if (g_replaced.installed)
+        return;
+    UseOwnSignalStack();
+    HandleFatalSignals(OnFatalSignal, g_replaced.handlers);
+    g_replaced.installed = true;
+}
+
+void RemoveCrashReport()
+{
+    if (!g_replaced.installed)
+        return;
+    for (std::size_t i = 0; i < kFatalSignalCount; ++i)
+        sigaction(kFatalSignals[i], &g_replaced.handlers[i], nullptr);
+    if (g_replaced.ownStack) {
+        sigaltstack(&g_replaced.signalStack, nullptr);
+        munmap(g_replaced.ownStack, kSignalStackSize);
+        g_replaced.ownStack = nullptr;
+    }
+    g_replaced.installed = false;
 }
 
 std::string CrashReportProgramBesideExecutable()

@@ -1,13 +1,20 @@
-// The crash report: a fatal signal starts a separate small program that
+// The crash report: a fatal fault starts a separate small program that
 // shows the report box, because a GTK dialog cannot be opened safely from
 // a signal handler in a process that may be broken.
 #pragma once
 
 #include <string>
 
-/// Remembers the crash report program to start. Call before turning on
-/// fatal-exception handling; the handler itself must not allocate.
-void PrepareCrashReport(const std::string& reportProgram);
+/// Makes every fatal fault of the process run the crash report program and
+/// end with kCrashExitCode: access violations, bus errors, illegal
+/// instructions, arithmetic faults and aborts (failed checks,
+/// std::terminate), a stack overflow on the calling thread included. Call
+/// on the main thread, not from a signal handler.
+void InstallCrashReport(const std::string& reportProgram);
+
+/// Gives the fatal faults back to the handling they had before
+/// InstallCrashReport: for a process that goes on after its program part.
+void RemoveCrashReport();
 
 /// The crash report program installed beside the running executable; empty
 /// when the executable's own path is unknown (the crash then ends silently).

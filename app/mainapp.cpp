@@ -16,8 +16,7 @@ bool MainApp::OnInit()
 {
     // The base OnInit is not called: the command line has no meaning here.
     InstallFileNameConversion();
-    PrepareCrashReport(CrashReportProgramBesideExecutable());
-    wxHandleFatalExceptions(true);
+    InstallCrashReport(CrashReportProgramBesideExecutable());
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);
     SetVendorName(m_vendor);
     SetVendorDisplayName(m_vendor);
@@ -37,7 +36,12 @@ bool MainApp::OnInit()
     return true;
 }
 
-void MainApp::OnFatalException()
+bool MainApp::OnExceptionInMainLoop()
+{
+    RunCrashReportAndExit();
+}
+
+void MainApp::OnUnhandledException()
 {
     RunCrashReportAndExit();
 }

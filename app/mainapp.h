@@ -9,7 +9,10 @@ class MainApp : public wxApp
 {
 public:
     bool OnInit() override;
-    void OnFatalException() override;
+    // A C++ exception that leaves an event handler or the main loop is a
+    // crash like a fatal signal: the report box, then exit code 3.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 
     const wxString m_progName = "Vantrell";
     const wxString m_vendor = "Torvane Software";

@@ -18,11 +18,11 @@ cmake --build build -j"$jobs"
 # corpus it leaves behind.
 bash fuzz/run.sh 120
 
-ctest --test-dir build --output-on-failure -j"$jobs" -L unit | tee "$logs/unit.log"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L unit | tee "$logs/unit.log"
 # A GUI test that fails gets one more run: under a loaded Xvfb, GTK's
 # asynchronous layout and timers were seen to miss once in many runs.
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build --output-on-failure -j"$jobs" -L gui --repeat until-pass:2 \
+  ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L gui --repeat until-pass:2 \
   | tee "$logs/gui.log"
 
 # The Debian packages of this build, checked without installing them.
@@ -31,14 +31,14 @@ bash scripts/check-packages.sh build
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -L unit | tee "$logs/asan-unit.log"
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -L unit | tee "$logs/asan-unit.log"
 
 # The GUI tests under the sanitizers too; only the toolkit's font and text
 # layout libraries are excused the caches they keep for the whole process.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan-toolkit.supp":print_suppressions=0 \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -L gui --repeat until-pass:2 \
+  ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -L gui --repeat until-pass:2 \
   | tee "$logs/asan-gui.log"
 
 # One closing line for the four runs (each stops the script if it fails).

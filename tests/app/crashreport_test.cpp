@@ -1,5 +1,6 @@
-// The crash report: the box of the report program, and a crashing process
-// that starts the report program without arguments and ends with code 3.
+// The crash report: the box of the report program, and a process meeting any
+// fatal fault (signal, abort, stack overflow, escaped exception) that starts
+// the report program without arguments and ends with code 3.
 #include "crashreport.h"
 #include "crashreportbox.h"
 #include "guitesting.h"
@@ -9,6 +10,10 @@
 #include <wx/filefn.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,21 +42,90 @@ wxString WriteReportProgram(const TempDir& dir, const std::string& body)
     return path;
 }
 
-/// Crashes a child of this process the way the program crashes, with the
-/// program's fatal-signal handling, and returns its wait status.
-int StatusOfCrashedChild(const wxString& reportProgram)
+void RaiseAccessViolation()
+{
+    raise(SIGSEGV);
+}
+
+// Each call keeps a buffer that is read after the inner call returns, so the
+// compiler can neither drop the frame nor turn the recursion into a loop.
+[[gnu::noinline]] unsigned Recurse(unsigned depth)
+{
+    volatile char frame[512];
+    frame[depth % sizeof frame] = static_cast<char>(depth);
+    if (depth == 0)  // only after wrapping around: never
+        return 0;
+    return Recurse(depth + 1) + frame[depth % sizeof frame];
+}
+
+void OverflowTheStack()
+{
+    // A bounded stack, so that the overflow comes soon even where the
+    // stack size is unlimited.
+    const rlimit limit{1 << 20, RLIM_INFINITY};
+    setrlimit(RLIMIT_STACK, &limit);
+    Recurse(1);
+}
+
+// The toolkit hands every window, timer and idle event to the program's
+// handlers through SafelyProcessEvent.
+void ThrowFromAnEventHandler()
+{
+    wxEvtHandler handler;
+    handler.Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw std::runtime_error("from a handler"); });
+    wxCommandEvent click(wxEVT_BUTTON);
+    handler.SafelyProcessEvent(click);
+}
+
+// As the toolkit's entry point does with an exception that left the main
+// loop or start-up.
+void ThrowOutOfTheMainLoop()
+{
+    try {
+        throw std::runtime_error("out of the main loop");
+    } catch (...) {
+        wxTheApp->OnUnhandledException();
+    }
+}
+
+struct FaultCase
+{
+    const char* name;
+    void (*cause)();
+};
+
+void PrintTo(const FaultCase& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+const FaultCase kFatalFaults[] = {
+    {"AccessViolation", RaiseAccessViolation},
+    {"Abort", [] { abort(); }},
+    {"Terminate", [] { std::terminate(); }},
+    {"StackOverflow", OverflowTheStack},
+    {"ExceptionFromAnEventHandler", ThrowFromAnEventHandler},
+    {"ExceptionOutOfTheMainLoop", ThrowOutOfTheMainLoop},
+};
+
+/// Meets a fatal fault in a child of this process, with the program's crash
+/// report installed, and returns the child's wait status.
+int StatusOfCrashedChild(const wxString& reportProgram, void (*cause)() = RaiseAccessViolation)
 {
     const pid_t child = fork();
     if (child == 0) {
-        PrepareCrashReport(reportProgram.utf8_string());
-        wxHandleFatalExceptions(true);
-        raise(SIGSEGV);
-        _exit(0);  // not reached when the handler works
+        InstallCrashReport(reportProgram.utf8_string());
+        cause();
+        _exit(0);  // not reached when the fault is handled
     }
     int status = 0;
     waitpid(child, &status, 0);
     return status;
 }
+
+class FatalFault : public testing::TestWithParam<FaultCase>
+{
+};
 }  // namespace
 
 TEST(CrashReport, BoxSaysTheProgramCrashed)
@@ -59,16 +133,19 @@ TEST(CrashReport, BoxSaysTheProgramCrashed)
     wxTEST_DIALOG(ShowCrashReportBox(), ExpectCrashBox());
 }
 
-TEST(CrashReport, CrashRunsTheReportProgramAndEndsWithCode3)
+TEST_P(FatalFault, RunsTheReportProgramAndEndsWithCode3)
 {
     TempDir dir;
     const wxString program =
         WriteReportProgram(dir, "echo \"$#\" > \"" + dir.File("arguments").utf8_string() + "\"\n");
-    const int status = StatusOfCrashedChild(program);
+    const int status = StatusOfCrashedChild(program, GetParam().cause);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), kCrashExitCode);
     EXPECT_EQ(ReadFileBytes(dir.File("arguments")), "0\n") << "report program run without arguments";
 }
+
+INSTANTIATE_TEST_SUITE_P(CrashReport, FatalFault, testing::ValuesIn(kFatalFaults),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST(CrashReport, AFaultWhileTheReportIsUpStillEndsWithCode3)
 {

@@ -2,6 +2,7 @@
 // before the splash.
 #include "aboutdialog.h"
 #include "apptesting.h"
+#include "crashreport.h"
 #include "guitesting.h"
 #include "mainapp.h"
 #include "mainframe.h"
@@ -18,7 +19,7 @@ protected:
     void TearDown() override
     {
         // Start-up turned crash handling on; a test process must not keep it.
-        wxHandleFatalExceptions(false);
+        RemoveCrashReport();
         if (wxWindow* frame = wxGetApp().GetTopWindow())
             frame->Destroy();
         wxGetApp().SetTopWindow(nullptr);

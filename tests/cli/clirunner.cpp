@@ -1,5 +1,7 @@
 #include "clirunner.h"
 
+#include "asnobody.h"
+
 #include <filenamebytes.h>
 
 #include <cstdio>
@@ -8,6 +10,9 @@
 #include <unistd.h>
 
 namespace {
+
+// Opened at start-up, before any test drops to "nobody".
+const StartableProgram g_program(VANTRELL_CLI_PATH);
 
 std::string ReadAll(int fd)
 {
@@ -44,7 +49,7 @@ std::string ReadFromStart(FILE* file)
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    execv(argv[0], argv.data());
+    g_program.Exec(argv.data(), environ);
     _exit(127);
 }
 

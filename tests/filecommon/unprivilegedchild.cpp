@@ -1,5 +1,7 @@
 #include "unprivilegedchild.h"
 
+#include "asnobody.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -11,8 +13,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -28,30 +32,62 @@ std::string CurrentTestFilter()
     return std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
 }
 
-// The display's authority file usually lies in a folder only root may read:
-// the child gets a readable copy.
-std::string ReadableXAuthorityCopy()
+// Files the child reads that may lie where only root may go: the display's
+// authority file, and the leak checker's suppressions inside a clone in a
+// private folder. The child gets readable copies, removed with this object.
+class ReadableCopies
 {
-    const char* original = getenv("XAUTHORITY");
-    if (!original)
-        return {};
-    char copyPath[] = "/tmp/vantrell-xauth-XXXXXX";
-    const int fd = mkstemp(copyPath);
-    if (fd < 0)
-        return {};
-    std::ifstream in(original, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    const std::string content = bytes.str();
-    const bool written = write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
-    fchmod(fd, 0644);
-    close(fd);
-    if (!written) {
-        unlink(copyPath);
-        return {};
+public:
+    ReadableCopies() = default;
+    ReadableCopies(const ReadableCopies&) = delete;
+    ReadableCopies& operator=(const ReadableCopies&) = delete;
+    ~ReadableCopies()
+    {
+        for (const std::string& path : m_paths)
+            unlink(path.c_str());
     }
-    return copyPath;
-}
+
+    /// The environment entry for the child: a file it names is replaced by
+    /// a readable copy; unchanged when there is none or it cannot be made.
+    std::string ForChild(const std::string& entry)
+    {
+        static const std::string xauthority = "XAUTHORITY=";
+        if (entry.rfind(xauthority, 0) == 0)
+            return xauthority + CopyOr(entry.substr(xauthority.size()));
+        if (entry.rfind("LSAN_OPTIONS=", 0) == 0) {
+            // Options are separated by ':' or blanks.
+            static const std::string key = "suppressions=";
+            const size_t at = entry.find(key);
+            if (at == std::string::npos || !std::strchr("=: ", entry[at - 1]))
+                return entry;
+            const size_t start = at + key.size();
+            const size_t end = std::min(entry.find_first_of(": ", start), entry.size());
+            return entry.substr(0, start) + CopyOr(entry.substr(start, end - start)) + entry.substr(end);
+        }
+        return entry;
+    }
+
+private:
+    std::string CopyOr(const std::string& original)
+    {
+        char copyPath[] = "/tmp/vantrell-child-file-XXXXXX";
+        const int fd = mkstemp(copyPath);
+        if (fd < 0)
+            return original;
+        m_paths.push_back(copyPath);
+        std::ifstream in(original, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        const std::string content = bytes.str();
+        const bool written =
+            in && write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+        fchmod(fd, 0644);
+        close(fd);
+        return written ? copyPath : original;
+    }
+
+    std::vector<std::string> m_paths;
+};
 
 std::string ReadUntilEndOrTimeout(int fd, pid_t child)
 {
@@ -99,17 +135,19 @@ ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std
         return run;
     }
     self[selfLength] = '\0';
+    const StartableProgram program(self);
+    if (!program) {
+        run.skipReason = std::string("cannot open this test binary: ") + self;
+        return run;
+    }
 
     // Everything the child needs is prepared here: between fork and exec only
     // async-signal-safe calls are allowed.
-    const std::string xauthority = ReadableXAuthorityCopy();
+    ReadableCopies copies;
     std::vector<std::string> envStrings;
     for (char** entry = environ; *entry; ++entry)
-        if (std::string(*entry).rfind("XAUTHORITY=", 0) != 0)
-            envStrings.push_back(*entry);
+        envStrings.push_back(copies.ForChild(*entry));
     envStrings.push_back(std::string(kChildMarker) + "=1");
-    if (!xauthority.empty())
-        envStrings.push_back("XAUTHORITY=" + xauthority);
     for (const auto& [name, value] : extraEnv)
         envStrings.push_back(name + "=" + value);
     std::vector<char*> envp;
@@ -136,7 +174,7 @@ ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std
             _exit(125);
         if (chdir("/tmp") != 0)
             _exit(126);
-        execve(self, argv, envp.data());
+        program.Exec(argv, envp.data());
         _exit(127);
     }
     close(pipeFds[1]);
@@ -150,7 +188,5 @@ ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std
         waitpid(child, &status, 0);
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
-    if (!xauthority.empty())
-        unlink(xauthority.c_str());
     return run;
 }

@@ -1,5 +1,6 @@
 #include "asnobody.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -55,6 +56,23 @@ std::optional<std::string> RunUnprivileged(const std::function<std::string()>& w
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     return output;
+}
+
+StartableProgram::StartableProgram(const std::string& path)
+    : m_fd(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+{
+}
+
+StartableProgram::~StartableProgram()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+void StartableProgram::Exec(char* const argv[], char* const envp[]) const
+{
+    // Only the file's own execute bit is checked, not the folders above it.
+    fexecve(m_fd, argv, envp);
 }
 
 bool SetMode(const std::string& path, unsigned mode)
