@@ -17,7 +17,8 @@ std::string Character(char c)
     return std::string(1, c);
 }
 
-// Every member of the record, in declaration order.
+// Every member of the record, in declaration order; the macros make each
+// field's name its member's, so the two cannot drift apart.
 #define TEXT(member) {#member, [](const wxEXIFFile& r) { return r.m_##member; }}
 #define NUMBER(member) {#member, [](const wxEXIFFile& r) { return NumberText(r.m_##member); }}
 #define GPS(member, as) {"gps." #member, [](const wxEXIFFile& r) { return as(r.m_gps.member); }}
