@@ -2,7 +2,9 @@
 # Builds the fuzz target (clang, libFuzzer, ASan + UBSan) and runs it for
 # DURATION seconds (default 120). Extra arguments go to libFuzzer.
 # Fails on any crash, leak, timeout or out-of-memory report; the input that
-# caused it is left in build-fuzz/fuzz-work/artifacts.
+# caused it is left in build-fuzz/fuzz-work/artifacts. Once the fault is
+# fixed, that input belongs in tests/regression/inputs, with its line in
+# tests/regression/expected.txt.
 #
 #   bash fuzz/run.sh 3600                 # an hour
 #   bash fuzz/run.sh 600 -jobs=2 -workers=2
@@ -12,6 +14,7 @@ duration="${1:-120}"
 shift $(( $# > 0 ? 1 : 0 ))
 build="${VANTRELL_FUZZ_BUILD:-$root/build-fuzz}"
 samples="$root/../shared/samples"
+regression="$root/tests/regression/inputs"
 # Long enough for every photo's Exif block; longer inputs only slow it down.
 max_len=65536
 
@@ -42,13 +45,15 @@ if [ -d "$samples" ]; then
     fi
   done < <(find "$samples" -path "$samples/reference" -prune -o -type f ! -name '*.md' -print0)
 else
-  echo "fuzz: no sample photos at $samples; seeding from the builder's fixtures only"
+  echo "fuzz: no sample photos at $samples; starting from the regression inputs and the builder's fixtures only"
 fi
 
+# New inputs go to the first folder, the corpus; the seeds and the checked-in
+# regression inputs are only read.
 status=0
 ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  "$build/fuzz/vantrell_exif_fuzzer" "$corpus" "$seeds" \
+  "$build/fuzz/vantrell_exif_fuzzer" "$corpus" "$seeds" "$regression" \
     -dict="$root/fuzz/exif.dict" -max_len="$max_len" -max_total_time="$duration" \
     -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -detect_leaks=1 \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" || status=$?

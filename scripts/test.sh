@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs every test: about two
-# minutes of fuzzing, the whole suite (GUI tests under Xvfb), a check of the
-# Debian packages, then the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# Installs the dependencies, builds everything and runs every test: the whole
+# suite (GUI tests under Xvfb), a check of the Debian packages, the suite
+# again under AddressSanitizer and UndefinedBehaviorSanitizer, then about two
+# minutes of fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,10 +13,6 @@ trap 'rm -rf "$logs"' EXIT
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
-
-# Fuzzing first: the tests compare the loader's two ways of reading on the
-# corpus it leaves behind.
-bash fuzz/run.sh 120
 
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L unit | tee "$logs/unit.log"
 # A GUI test that fails gets one more run: under a loaded Xvfb, GTK's
@@ -40,6 +36,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -L gui --repeat until-pass:2 \
   | tee "$logs/asan-gui.log"
+
+# Fuzzing last: no test reads what it leaves behind.
+bash fuzz/run.sh 120
 
 # One closing line for the four runs (each stops the script if it fails).
 total=0

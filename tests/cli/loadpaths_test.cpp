@@ -1,7 +1,8 @@
 // Reading only what the parse needs from a photo must give exactly what
 // parsing the whole file gives: the same result, record and messages. Checked
 // on built cases at the edges of what the first reads hold, on every sample
-// photo and on the fuzz corpus where it has been built.
+// photo and on the checked-in regression inputs.
+#include "exactparse.h"
 #include "exiftestutil.h"
 #include "logcapture.h"
 #include "mixedbatch.h"
@@ -42,10 +43,10 @@ LoadResult ParseWholeFile(const std::string& bytes)
 {
     LoadResult result;
     LogCapture capture;
-    const int code = result.record.ParseJpeg(reinterpret_cast<const unsigned char*>(bytes.data()),
-                                             static_cast<uint32_t>(bytes.size()));
-    wxEXIFFile::ExifParseErrorMessage(code);
-    result.loaded = code == EXIF_OK;
+    const ParsedImage parsed = ParseExactCopy(bytes);
+    wxEXIFFile::ExifParseErrorMessage(parsed.code);
+    result.loaded = parsed.code == EXIF_OK;
+    result.record = parsed.record;
     result.log = capture.Records();
     return result;
 }
@@ -220,16 +221,15 @@ TEST(LoadPaths, MixedBatchGivesTheWholeFileResult)
     EXPECT_GT(files, 300);
 }
 
-TEST(LoadPaths, FuzzCorpusGivesTheWholeFileResult)
+TEST(LoadPaths, RegressionInputsGiveTheWholeFileResult)
 {
-    const wxString corpus = VANTRELL_FUZZ_CORPUS;
-    if (!wxDirExists(corpus))
-        GTEST_SKIP() << "no fuzz corpus at " << corpus << " (bash fuzz/run.sh builds it); skipping";
     TempDir dir;
-    for (const wxString& path : FilesIn(corpus)) {
+    const std::vector<wxString> inputs = FilesIn(VANTRELL_REGRESSION_INPUTS);
+    ASSERT_FALSE(inputs.empty()) << "no regression inputs in " << VANTRELL_REGRESSION_INPUTS;
+    for (const wxString& path : inputs) {
         const std::string input = ReadFileBytes(path);
-        // Corpus inputs are small; grown with image data and an end marker
-        // they also go through the head and tail reading.
+        // The inputs are small; grown with image data and an end marker they
+        // also go through the head and tail reading.
         for (const std::string& bytes : {input, input + ImageData(40000) + Eoi()}) {
             SCOPED_TRACE(path.utf8_string());
             ExpectSameAsWholeFile(bytes, dir.Write("input.jpg", bytes));

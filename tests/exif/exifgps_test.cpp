@@ -1,5 +1,6 @@
 // GPS directory rules: sign from either reference entry, type and count
 // conditions, reference bytes, and data read at the offset in the value field.
+#include "exactparse.h"
 #include "exiftestutil.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ ExifGpsInfo ParseGps(std::vector<TiffEntry> entries, ByteOrder order = ByteOrder
     TiffBlock tiff(order);
     tiff.ifd0.push_back(Ascii(0x010F, "Make"));
     tiff.gps = std::move(entries);
-    ParseOutcome outcome = ParseFile(ExifJpeg(tiff));
+    const ParsedImage outcome = ParseExactCopy(ExifJpeg(tiff));
     EXPECT_EQ(outcome.code, EXIF_OK);
     return outcome.record.m_gps;
 }
@@ -104,14 +105,14 @@ TEST(GpsRules, DirectoryBounds)
     beyond.ifd0.push_back(Ascii(0x010F, "Make"));
     beyond.gps.push_back(Latitude());
     beyond.gpsPointer.WithValueField(0xFFFFFFFA);
-    ParseOutcome skipped = ParseFile(ExifJpeg(beyond));
+    const ParsedImage skipped = ParseExactCopy(ExifJpeg(beyond));
     EXPECT_EQ(skipped.code, EXIF_OK);
     EXPECT_EQ(skipped.record.m_gps.latDegrees, 0.0);
 
     TiffBlock overlong = beyond;
     overlong.gpsPointer.valueField = static_cast<uint32_t>(overlong.Bytes().size());
     overlong.trailer = std::string("\x10\x00\x00\x00", 4);  // 16 entries, none there
-    ParseOutcome corrupt = ParseFile(ExifJpeg(overlong));
+    const ParsedImage corrupt = ParseExactCopy(ExifJpeg(overlong));
     EXPECT_EQ(corrupt.code, EXIF_ERR_CORRUPT);
     EXPECT_EQ(corrupt.record.m_make, "Make");
 }

@@ -1,43 +1,31 @@
-// Shared pieces of the EXIF engine tests: parsing a built file and comparing
-// whole records.
+// Shared pieces of the EXIF engine tests: the record's fields by name, for
+// table rows, expectation files and whole-record comparisons, and a camera's
+// worth of entries.
 #pragma once
 
 #include "jpegbuilder.h"
 #include "wxexiffile.h"
 
 #include <string>
-#include <tuple>
+#include <utility>
+#include <vector>
 
-struct ParseOutcome
-{
-    int code;
-    wxEXIFFile record;
-};
+/// Fields of a record as (name, text) pairs: texts as stored, numbers in the
+/// shortest form that reads back as the same value, a GPS reference as its
+/// character. Names are the members' without "m_" ("make", "exposureTime",
+/// "gps.dateStamp", "lens.lensModel").
+using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 
-/// Runs ParseJpeg on a file image held in a string.
-ParseOutcome ParseFile(const std::string& file);
+/// Every field except the byte order, for whole-record comparisons.
+FieldTexts RecordFields(const wxEXIFFile& record);
 
-/// Every field of the record except m_intelByteOrder, for whole-record comparisons.
-inline auto RecordFields(const wxEXIFFile& r)
-{
-    const ExifGpsInfo& g = r.m_gps;
-    const ExifLensInfo& l = r.m_lens;
-    return std::make_tuple(
-        r.m_imageDescription, r.m_make, r.m_model, r.m_orientation, r.m_bitsPerSample,
-        r.m_software, r.m_dateTime, r.m_dateTimeOriginal, r.m_dateTimeDigitized,
-        r.m_subSecTimeOriginal, r.m_copyright, r.m_exposureTime, r.m_fNumber,
-        r.m_exposureProgram, r.m_isoSpeed, r.m_shutterSpeedValue, r.m_exposureBias,
-        r.m_subjectDistance, r.m_focalLength, r.m_focalLength35mm, r.m_flashFired,
-        r.m_flashReturn, r.m_flashMode, r.m_meteringMode, r.m_imageWidth, r.m_imageHeight,
-        r.m_fileName, r.m_xResolution, r.m_yResolution, r.m_resolutionUnit,
-        r.m_flashNoFunction, r.m_flashRedEye,
-        std::make_tuple(g.latitude, g.longitude, g.altitude, g.altitudeRef, g.dop, g.dateStamp,
-                        g.timeHour, g.timeMinute, g.timeSecond, g.latDegrees, g.latMinutes,
-                        g.latSeconds, g.latRef, g.lonDegrees, g.lonMinutes, g.lonSeconds, g.lonRef),
-        std::make_tuple(l.fNumberMinFocal, l.fNumberMaxFocal, l.minFocalLength, l.maxFocalLength,
-                        l.focalPlaneXResolution, l.focalPlaneYResolution,
-                        l.focalPlaneResolutionUnit, l.lensMake, l.lensModel));
-}
+/// The fields named in `expected`, in its order, read from the record; a name
+/// the record does not have reads "(no such field)". Compare the result with
+/// `expected` itself.
+FieldTexts FieldsNamedIn(const wxEXIFFile& record, const FieldTexts& expected);
+
+/// A number as a record field's text shows it.
+std::string NumberText(double value);
 
 /// A photo's worth of IFD0, Exif IFD and GPS entries, every decoded tag once.
 TiffBlock CameraBlock(ByteOrder order);

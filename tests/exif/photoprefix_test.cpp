@@ -8,7 +8,7 @@
 //  - from there on, the end limit is that FF D9 until the file's final one;
 //    an APP1 segment reaching past the limit gives 1985, one that fits
 //    gives the photo's values, as the whole file does.
-#include "parsefixtures.h"
+#include "exactparse.h"
 
 #include <samples.h>
 #include <tempdir.h>

@@ -1,5 +1,6 @@
 // Parsing file images the way a fuzzer would catch a stray read: from a heap
-// copy of exactly their size, so AddressSanitizer sees any byte past the end.
+// copy of exactly their size, so AddressSanitizer sees any byte past the end
+// (a std::string holds a terminating NUL and often spare capacity behind it).
 #pragma once
 
 #include <wxexiffile.h>

@@ -1,4 +1,4 @@
-#include "parsefixtures.h"
+#include "exactparse.h"
 
 #include <algorithm>
 #include <memory>
