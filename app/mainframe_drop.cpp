@@ -8,6 +8,7 @@
 
 #include <wx/dnd.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/utils.h>
 
 namespace {
@@ -42,6 +43,9 @@ void AcceptDropsOn(wxWindow& window, MainFrame& frame)
 void MainFrame::AcceptDropsEverywhere()
 {
     AcceptDropsOn(*this, *this);
+    // GTK's frame keeps its menu bar out of its children.
+    if (wxMenuBar* menuBar = GetMenuBar())
+        menuBar->SetDropTarget(new InputDropTarget(*this));
 }
 
 bool MainFrame::TakeDroppedInputs(const wxArrayString& paths)

@@ -10,6 +10,7 @@
 #include <wx/button.h>
 #include <wx/dnd.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -195,6 +196,7 @@ TEST_F(MainFrameDrop, EveryVisibleControlTakesDrops)
             collect(child);
     };
     collect(m_frame);
+    collect(m_frame->GetMenuBar());  // not among the frame's children on GTK
     const std::vector<wxWindow*> mustBeThere{m_frame->m_inputFilesText, m_frame->m_outputFolderText,
                                              m_frame->m_panel, m_frame->m_executeButton,
                                              m_frame->FindWindow(MainFrame::ID_INPUT_BOX)};
