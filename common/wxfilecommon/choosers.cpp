@@ -111,9 +111,13 @@ int ztFileCommon::SelectOutputFile(wxWindow* parent, wxString& folder, const wxS
     wxString chosen;
     for (;;) {
         wxFileDialog dialog(parent, title.empty() ? wxString("Select Output File Name...") : title,
-                            startFolder, presetName, MatchAnyLetterCase(wildcard),
+                            startFolder, wxEmptyString, MatchAnyLetterCase(wildcard),
                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
         dialog.SetFilterIndex(filterIndex);
+        // Given to the constructor, a name without extension would get the
+        // first pattern's, letter-case brackets and all ("report.[tT][xX][tT]").
+        if (!presetName.empty())
+            dialog.SetFilename(presetName);
         if (dialog.ShowModal() != wxID_OK)
             return wxID_CANCEL;
         chosen = dialog.GetPath();

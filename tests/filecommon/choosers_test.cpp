@@ -97,10 +97,29 @@ wxString ChooserFolder(wxWindow* dialog)
     return result;
 }
 
+// The name a save chooser shows in its name field: wxWidgets may change the
+// name it was given before GTK shows it.
+wxString ChooserName(wxWindow* dialog)
+{
+    using GetCurrentName = char* (*)(void*);
+    using Free = void (*)(void*);
+    const auto getName =
+        reinterpret_cast<GetCurrentName>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_name"));
+    const auto gFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!getName || !gFree) {
+        ADD_FAILURE() << "GTK's file chooser functions are not loaded";
+        return {};
+    }
+    char* name = getName(dialog->GetHandle());
+    const wxString result = name ? wxString::FromUTF8(name) : wxString();
+    gFree(name);
+    return result;
+}
+
 // How a file chooser looked when it was shown.
 struct FileDialogSeen
 {
-    wxString title, directory, presetName;
+    wxString title, directory, presetName;  ///< presetName: as the save chooser shows it
     long style = 0;
     int filterIndex = -1;
     std::vector<wxString> listed;  ///< the probe names the selected filter lists
@@ -126,8 +145,8 @@ protected:
         m_seen->directory = dialog->GetDirectory();
         m_seen->style = dialog->GetWindowStyle();
         m_seen->filterIndex = dialog->GetFilterIndex();
-        if (!dialog->HasFlag(wxFD_MULTIPLE))
-            m_seen->presetName = dialog->wxFileDialogBase::GetFilename();
+        if (dialog->HasFlag(wxFD_SAVE))
+            m_seen->presetName = ChooserName(dialog);
         for (const char* name : kProbeNames)
             if (ChooserListsName(dialog, name))
                 m_seen->listed.push_back(name);
