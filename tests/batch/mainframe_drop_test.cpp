@@ -118,6 +118,8 @@ TEST_F(MainFrameDrop, PhotosOfDroppedFilesAndFoldersBecomeTheSelection)
         {"mixed types: other files are left out, even when named",
          {"other/y.txt", "a/sub/deeper", "a/f.png", "other/x.jpg.txt", "other/z.jpg"},
          {"a/sub/deeper/h.jpeg", "other/z.jpg"}},
+        {"a hidden folder dropped itself: the user showed and chose it", {"a/.hidden"},
+         {"a/.hidden/i.jpg"}},
         {"a file both named and inside a dropped folder counts once",
          {"a/sub/g.jpg", "a/sub"}, {"a/sub/deeper/h.jpeg", "a/sub/g.jpg"}},
     };
