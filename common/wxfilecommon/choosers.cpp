@@ -51,7 +51,8 @@ wxString FilterExtension(const wxString& wildcard, int filterIndex)
     if (filterIndex < 0 || filterIndex >= count)
         return wxString();
     wxString ext;
-    if (!filters[filterIndex].BeforeFirst(';').StartsWith("*.", &ext) || ext.find_first_of("*?[") != wxString::npos)
+    if (!filters[filterIndex].BeforeFirst(';').StartsWith("*.", &ext) ||
+        ext.find_first_of("*?[") != wxString::npos)
         return wxString();
     return ext;
 }
@@ -74,6 +75,40 @@ bool ConfirmReplace(wxWindow* parent, const wxString& path)
     question.SetYesNoLabels("&Replace", "&Cancel");
     question.SetIcon(LoadResourceIcon("programicon"));
     return question.ShowModal() == wxID_YES;
+}
+
+/// Shows the save dialog until the user names a file or cancels (false). GTK
+/// saves a name typed without extension as it is; the user meant a file of
+/// the kind the selected filter offers, so its extension is added.
+bool AskOutputPath(wxWindow* parent, const wxString& title, wxString startFolder,
+                   wxString presetName, const wxString& wildcard, wxString& chosen)
+{
+    int filterIndex = 0;
+    for (;;) {
+        wxFileDialog dialog(parent, title, startFolder, wxEmptyString, MatchAnyLetterCase(wildcard),
+                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+        dialog.SetFilterIndex(filterIndex);
+        // Given to the constructor, a name without extension would get the
+        // first pattern's, letter-case brackets and all ("report.[tT][xX][tT]").
+        if (!presetName.empty())
+            dialog.SetFilename(presetName);
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        chosen = dialog.GetPath();
+        const wxString filterExt = FilterExtension(wildcard, dialog.GetFilterIndex());
+        if (chosen.empty() || wxFileName(chosen).HasExt() || filterExt.empty())
+            return true;
+        const wxString typedName = wxFileName(chosen).GetFullName();
+        chosen << '.' << filterExt;
+        // The toolkit asked about the typed name only.
+        if (!wxFileName::Exists(chosen, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW) ||
+            ConfirmReplace(parent, chosen))
+            return true;
+        // Declined: back to the dialog, as after the toolkit's own question.
+        startFolder = wxFileName(chosen).GetPath();
+        presetName = typedName;
+        filterIndex = dialog.GetFilterIndex();
+    }
 }
 }  // namespace
 
@@ -105,38 +140,11 @@ int ztFileCommon::SelectInputFiles(wxWindow* parent, wxString& folder, const wxS
 int ztFileCommon::SelectOutputFile(wxWindow* parent, wxString& folder, const wxString& wildcard,
                                    wxString& path, wxString& ext, const wxString& title)
 {
-    wxString startFolder = FindExistingFolder(folder);
-    wxString presetName = path.empty() ? wxString() : GetNormalizedFullName(path);
-    int filterIndex = 0;
+    const wxString presetName = path.empty() ? wxString() : GetNormalizedFullName(path);
     wxString chosen;
-    for (;;) {
-        wxFileDialog dialog(parent, title.empty() ? wxString("Select Output File Name...") : title,
-                            startFolder, wxEmptyString, MatchAnyLetterCase(wildcard),
-                            wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-        dialog.SetFilterIndex(filterIndex);
-        // Given to the constructor, a name without extension would get the
-        // first pattern's, letter-case brackets and all ("report.[tT][xX][tT]").
-        if (!presetName.empty())
-            dialog.SetFilename(presetName);
-        if (dialog.ShowModal() != wxID_OK)
-            return wxID_CANCEL;
-        chosen = dialog.GetPath();
-        // GTK saves a name typed without extension as it is; the user meant
-        // a file of the kind the dialog offered.
-        const wxString filterExt = FilterExtension(wildcard, dialog.GetFilterIndex());
-        if (chosen.empty() || wxFileName(chosen).HasExt() || filterExt.empty())
-            break;
-        const wxString typedName = wxFileName(chosen).GetFullName();
-        chosen << '.' << filterExt;
-        // The toolkit asked about the typed name only.
-        if (!wxFileName::Exists(chosen, wxFILE_EXISTS_ANY | wxFILE_EXISTS_NO_FOLLOW) ||
-            ConfirmReplace(parent, chosen))
-            break;
-        // Declined: back to the dialog, as after the toolkit's own question.
-        startFolder = wxFileName(chosen).GetPath();
-        presetName = typedName;
-        filterIndex = dialog.GetFilterIndex();
-    }
+    if (!AskOutputPath(parent, title.empty() ? wxString("Select Output File Name...") : title,
+                       FindExistingFolder(folder), presetName, wildcard, chosen))
+        return wxID_CANCEL;
 
     path = chosen;
     ext = GetNormalizedExt(path).Lower();
