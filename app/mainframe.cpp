@@ -64,6 +64,7 @@ bool MainFrame::Create()
     // the bar's height.
     AppendAboutCommand();
     CreateControls();
+    AcceptDropsEverywhere();
     return true;
 }
 

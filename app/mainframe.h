@@ -34,6 +34,11 @@ public:
     MainFrame();
     bool Create();
 
+    /// Makes the photos among dropped files and folders the input selection,
+    /// as a pick in the input chooser does. False, with nothing changed, when
+    /// they hold no photo or a run is going on.
+    bool TakeDroppedInputs(const wxArrayString& paths);
+
     // The selection state and the controls are public so that tests can
     // drive the real window the way its handlers do.
     wxString m_lastFolder;  ///< where the next chooser starts
@@ -58,8 +63,13 @@ public:
 private:
     void CreateControls();
     void AppendAboutCommand();
+    /// Gives every control a drop target (mainframe_drop.cpp).
+    void AcceptDropsEverywhere();
 
     // Selection (mainframe_selection.cpp).
+    /// Shows m_inputFiles in the input box and its label, and fills an empty
+    /// output folder from m_lastFolder.
+    void ShowInputSelection();
     void OnInputFiles(wxCommandEvent& event);
     void OnOutputFolder(wxCommandEvent& event);
     void OnInputFolder(wxCommandEvent& event);
@@ -73,6 +83,8 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnShow(wxShowEvent& event);
+
+    bool m_runInProgress = false;  ///< the selection may not change under a run
 
     wxDECLARE_EVENT_TABLE();
 };

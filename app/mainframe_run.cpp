@@ -18,5 +18,7 @@ void MainFrame::OnOK(wxCommandEvent&)
     settings.creator = wxGetApp().m_progNameVersion;
 
     GuiRunHost host(this, wxGetApp().m_busyCursor);
+    m_runInProgress = true;
     m_lastFolder = BatchRun(settings, host).Execute().lastFolder;
+    m_runInProgress = false;
 }

@@ -23,26 +23,30 @@ void MainFrame::OnInputFiles(wxCommandEvent&)
         m_lastFolder = wxFileName::GetCwd();
     m_lastFolder = ztFileCommon::FindExistingFolder(m_lastFolder);
 
-    if (ztFileCommon::SelectInputFiles(this, m_lastFolder, kInputWildcard, &m_inputFiles,
-                                       "Select Input Files...", true) == wxID_OK) {
-        wxString list;
-        for (const wxString& path : m_inputFiles)
-            list << path << '\n';
-        m_inputFilesText->SetValue(list);
-        if (m_outputFolder.empty()) {
-            m_outputFolder = m_lastFolder;
-            m_outputFolderText->SetValue(m_outputFolder);
-        }
-    }
+    // Anything but a pick leaves the list empty.
+    ztFileCommon::SelectInputFiles(this, m_lastFolder, kInputWildcard, &m_inputFiles,
+                                   "Select Input Files...", true);
+    ShowInputSelection();
+}
 
+void MainFrame::ShowInputSelection()
+{
     wxWindow* inputBox = FindWindowById(ID_INPUT_BOX, this);
-    const int selected = static_cast<int>(m_inputFiles.size());
-    if (selected < 1) {
+    if (m_inputFiles.empty()) {
         inputBox->SetLabel("Input Files:");
         m_inputFilesText->SetValue(wxEmptyString);
-    } else {
-        inputBox->SetLabel(wxString::Format("Input Files: (%i selected)", selected));
+        return;
     }
+    wxString list;
+    for (const wxString& path : m_inputFiles)
+        list << path << '\n';
+    m_inputFilesText->SetValue(list);
+    if (m_outputFolder.empty()) {
+        m_outputFolder = m_lastFolder;
+        m_outputFolderText->SetValue(m_outputFolder);
+    }
+    inputBox->SetLabel(wxString::Format("Input Files: (%i selected)",
+                                        static_cast<int>(m_inputFiles.size())));
 }
 
 void MainFrame::OnOutputFolder(wxCommandEvent&)

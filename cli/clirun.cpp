@@ -1,13 +1,13 @@
 #include "clirun.h"
 
 #include "clioptions.h"
-#include "inputlist.h"
 #include "progressline.h"
 #include "programversion.h"
 #include "stderrlog.h"
 #include "terminalrunhost.h"
 
 #include <batchrun.h>
+#include <inputlist.h>
 #include <ztfilecommon.h>
 
 #include <wx/filename.h>
@@ -33,7 +33,9 @@ private:
 BatchSettings SettingsFor(const CliOptions& options)
 {
     BatchSettings settings;
-    settings.inputFiles = CollectInputFiles(options.paths, options.recursive);
+    // Named folders are taken whole: hidden photos are photos too.
+    settings.inputFiles =
+        CollectInputFiles(options.paths, options.recursive, HiddenEntries::Include);
     settings.outputType = options.outputType;
     settings.keepDate = options.keepDate;
     settings.creator = kProgramNameVersion;

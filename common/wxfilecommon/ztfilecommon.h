@@ -62,9 +62,11 @@ public:
     /// otherwise wxID_CANCEL with *paths empty and folder unchanged.
     static int SelectInputFiles(wxWindow* parent, wxString& folder, const wxString& wildcard,
                                 wxArrayString* paths, const wxString& title, bool sort);
-    /// Lets the user name a file to write. On confirming, path and ext (lower
-    /// case) are set even when the file may not be written; wxID_OK, with
-    /// folder set to the file's folder, only when CanWriteFile passes.
+    /// Lets the user name a file to write. A name typed without extension
+    /// gets the selected filter's, with the toolkit's question when that file
+    /// exists. On confirming, path and ext (lower case) are set even when the
+    /// file may not be written; wxID_OK, with folder set to the file's
+    /// folder, only when CanWriteFile passes.
     static int SelectOutputFile(wxWindow* parent, wxString& folder, const wxString& wildcard,
                                 wxString& path, wxString& ext, const wxString& title);
     /// Lets the user pick a folder; wxID_OK with folder set to it.

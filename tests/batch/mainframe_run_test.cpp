@@ -116,6 +116,68 @@ TEST_F(MainFrameRun, CancelledSaveChooserProcessesNothing)
     EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", LastMessage());
 }
 
+// The name typed in the save chooser of either single output, as a new user
+// types it: without extension, with one, and completing to an existing file.
+class SaveChooserName : public MainFrameRun, public testing::WithParamInterface<int>
+{
+protected:
+    void SetUp() override
+    {
+        MainFrameRun::SetUp();
+        ChoosePhotos({"Alpha", "Beta"});
+        SelectType(IsPdf() ? m_frame->m_singlePdfRadio : m_frame->m_singleTextRadio);
+    }
+
+    bool IsPdf() const { return GetParam() == OUTPUT_SINGLE_PDF; }
+    wxString WithExt(const wxString& name) const { return name + (IsPdf() ? ".pdf" : ".txt"); }
+    /// Whether the file holds the output of a run over the two photos.
+    bool HoldsTheRun(const wxString& path) const
+    {
+        if (!IsPdf())
+            return ReadFileBytes(path) == SingleFileBytes(m_frame->m_inputFiles);
+        return PdfInfoValue(CommandOutput("pdfinfo '" + path.utf8_string() + "'"), "Pages") == "2";
+    }
+};
+
+TEST_P(SaveChooserName, TypedWithoutExtensionGetsTheOutputTypes)
+{
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(m_out.File("report")));
+
+    EXPECT_EQ((std::vector<wxString>{WithExt("report")}), FileNamesIn(m_out.Path()));
+    EXPECT_TRUE(HoldsTheRun(m_out.File(WithExt("report"))));
+    EXPECT_EQ("Extracted EXIF from 2 out of 2 files.\n", LastMessage());
+}
+
+TEST_P(SaveChooserName, TypedWithAnExtensionIsKept)
+{
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(m_out.File("report.data")));
+
+    EXPECT_EQ((std::vector<wxString>{"report.data"}), FileNamesIn(m_out.Path()));
+    EXPECT_TRUE(HoldsTheRun(m_out.File("report.data")));
+}
+
+TEST_P(SaveChooserName, CompletedNameOfAnExistingFileIsReplacedOnlyAfterYes)
+{
+    const wxString existing = m_out.Write(WithExt("report"), "old");
+
+    // No: back to the chooser, where another name is typed.
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(m_out.File("report")),
+                  wxExpectModal<wxMessageDialog>(wxNO), ExpectOutputFile(m_out.File("second")));
+    EXPECT_EQ("old", ReadFileBytes(existing));
+    EXPECT_TRUE(HoldsTheRun(m_out.File(WithExt("second"))));
+
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(m_out.File("report")),
+                  wxExpectModal<wxMessageDialog>(wxYES));
+    EXPECT_TRUE(HoldsTheRun(existing));
+    EXPECT_EQ("Extracted EXIF from 2 out of 2 files.\n", LastMessage());
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleOutputs, SaveChooserName,
+                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param == OUTPUT_SINGLE_PDF ? "Pdf" : "Text";
+                         });
+
 TEST_F(MainFrameRun, EachOverwriteAnswerAcrossExistingOutputs)
 {
     ChoosePhotos({"P0", "P1", "P2", "P3", "P4"});

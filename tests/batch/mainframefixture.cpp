@@ -27,6 +27,14 @@ void MainFrameTest::TearDown()
     wxTheApp->ProcessIdle();
 }
 
+void MainFrameTest::ReopenFrame()
+{
+    m_frame->Destroy();
+    wxTheApp->ProcessIdle();
+    m_frame = new MainFrame;
+    m_frame->Show();
+}
+
 void MainFrameTest::Click(wxWindowID id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);

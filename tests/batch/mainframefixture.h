@@ -16,6 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    /// Replaces the window by a new one with an empty selection.
+    void ReopenFrame();
+
     /// Presses the button with that identifier.
     void Click(wxWindowID id);
     /// Presses the input "Browse..." with the chooser answering these paths

@@ -52,13 +52,19 @@ TEST_F(InputList, FoldersGivePhotosAndPathsAreAbsoluteSortedAndUnique)
     EXPECT_EQ(result.status, 0);
 }
 
-TEST_F(InputList, RecursiveDescendsIntoSubfolders)
+TEST_F(InputList, RecursiveDescendsIntoSubfoldersHiddenOnesIncluded)
 {
+    ASSERT_TRUE(wxMkdir(At("photos/.hidden")));
+    for (const char* name : {"photos/.h.jpg", "photos/.hidden/i.jpg"})
+        m_root.Write(name, PhotoOf(name));
+
     EXPECT_EQ(Run({"photos"}).out,
-              SummariesOf({At("photos/A.JPG"), At("photos/b.jpg"), At("photos/c.jpeg"), At("photos/d.Mpo")}));
+              SummariesOf({At("photos/.h.jpg"), At("photos/A.JPG"), At("photos/b.jpg"),
+                           At("photos/c.jpeg"), At("photos/d.Mpo")}));
     EXPECT_EQ(Run({"-r", m_root.Path() + "/photos/"}).out,
-              SummariesOf({At("photos/A.JPG"), At("photos/b.jpg"), At("photos/c.jpeg"),
-                           At("photos/d.Mpo"), At("photos/sub/f.jpg")}));
+              SummariesOf({At("photos/.h.jpg"), At("photos/.hidden/i.jpg"), At("photos/A.JPG"),
+                           At("photos/b.jpg"), At("photos/c.jpeg"), At("photos/d.Mpo"),
+                           At("photos/sub/f.jpg")}));
 }
 
 TEST_F(InputList, MissingFileIsReportedAndTheRunGoesOn)

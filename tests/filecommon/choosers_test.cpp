@@ -7,6 +7,7 @@
 #include <wx/dirdlg.h>
 #include <wx/evtloop.h>
 #include <wx/filedlg.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -96,10 +97,29 @@ wxString ChooserFolder(wxWindow* dialog)
     return result;
 }
 
+// The name a save chooser shows in its name field: wxWidgets may change the
+// name it was given before GTK shows it.
+wxString ChooserName(wxWindow* dialog)
+{
+    using GetCurrentName = char* (*)(void*);
+    using Free = void (*)(void*);
+    const auto getName =
+        reinterpret_cast<GetCurrentName>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_name"));
+    const auto gFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
+    if (!getName || !gFree) {
+        ADD_FAILURE() << "GTK's file chooser functions are not loaded";
+        return {};
+    }
+    char* name = getName(dialog->GetHandle());
+    const wxString result = name ? wxString::FromUTF8(name) : wxString();
+    gFree(name);
+    return result;
+}
+
 // How a file chooser looked when it was shown.
 struct FileDialogSeen
 {
-    wxString title, directory, presetName;
+    wxString title, directory, presetName;  ///< presetName: as the save chooser shows it
     long style = 0;
     int filterIndex = -1;
     std::vector<wxString> listed;  ///< the probe names the selected filter lists
@@ -112,8 +132,9 @@ const char* const kProbeNames[] = {"IMG_0001.JPG", "b.jpeg", "c.Jpeg", "d.MPO", 
 class ExpectFileChosen : public wxExpectModalBase<wxFileDialog, ExpectFileChosen>
 {
 public:
-    ExpectFileChosen(const wxString& path, FileDialogSeen& seen, int id = wxID_OK)
-        : m_path(path), m_seen(&seen), m_id(id)
+    /// filterIndex: the filter the user selects first, -1 for the one shown.
+    ExpectFileChosen(const wxString& path, FileDialogSeen& seen, int id = wxID_OK, int filterIndex = -1)
+        : m_path(path), m_seen(&seen), m_id(id), m_filterIndex(filterIndex)
     {
     }
 
@@ -124,11 +145,13 @@ protected:
         m_seen->directory = dialog->GetDirectory();
         m_seen->style = dialog->GetWindowStyle();
         m_seen->filterIndex = dialog->GetFilterIndex();
-        if (!dialog->HasFlag(wxFD_MULTIPLE))
-            m_seen->presetName = dialog->wxFileDialogBase::GetFilename();
+        if (dialog->HasFlag(wxFD_SAVE))
+            m_seen->presetName = ChooserName(dialog);
         for (const char* name : kProbeNames)
             if (ChooserListsName(dialog, name))
                 m_seen->listed.push_back(name);
+        if (m_filterIndex >= 0)
+            dialog->SetFilterIndex(m_filterIndex);
         if (!m_path.empty()) {
             dialog->SetPath(m_path);
             SpinEventsUntil([&] {
@@ -144,6 +167,7 @@ private:
     wxString m_path;
     FileDialogSeen* m_seen;
     int m_id;
+    int m_filterIndex;
 };
 
 // Stands in for the multi-select dialog: answers with a fixed list and
@@ -356,6 +380,110 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
     EXPECT_EQ(ReadFileBytes(refused), "old content");
+}
+
+// What the question before replacing a file showed; answered with one button.
+struct QuestionSeen
+{
+    wxString caption, message, extendedMessage, yes, no;
+    long style = 0;
+};
+
+class ExpectReplaceQuestion : public wxExpectModalBase<wxMessageDialog, ExpectReplaceQuestion>
+{
+public:
+    ExpectReplaceQuestion(int button, QuestionSeen& seen) : m_button(button), m_seen(&seen) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *m_seen = {dialog->GetCaption(), dialog->GetMessage(), dialog->GetExtendedMessage(),
+                   dialog->GetYesLabel(), dialog->GetNoLabel(), dialog->GetMessageDialogStyle()};
+        return m_button;
+    }
+
+private:
+    int m_button;
+    QuestionSeen* m_seen;
+};
+
+const wxString kTwoKindsWildcard = "Text Files (*.txt)|*.txt|PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
+
+// GTK saves a name typed without extension as typed.
+TEST(OutputFileDialog, NameTypedWithoutExtensionGetsTheSelectedFiltersOne)
+{
+    const struct
+    {
+        const char* typed;
+        int filterIndex;
+        const char* saved;
+        const char* ext;
+        const char* why;
+    } cases[] = {
+        {"report", -1, "report.txt", "txt", "the filter the dialog opens with"},
+        {"report", 1, "report.pdf", "pdf", "the filter the user switched to"},
+        {"report", 2, "report", "", "All Files names no extension"},
+        {"Report.PDF", -1, "Report.PDF", "pdf", "typed with an extension: kept as typed"},
+        {"report.data", 1, "report.data", "data", "any extension is kept"},
+        {"v1.2 report", 1, "v1.2 report", "2 report", "a dot in the name counts as an extension"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempDir dir;
+        wxString folder = dir.Path(), path, ext;
+        FileDialogSeen seen;
+        int result = 0;
+        wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+                      ExpectFileChosen(dir.File(c.typed), seen, wxID_OK, c.filterIndex));
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_EQ(path, dir.File(c.saved));
+        EXPECT_EQ(ext, c.ext);
+        EXPECT_EQ(folder, dir.Path());
+    }
+}
+
+// The toolkit asked about the typed name only: an existing file under the
+// completed name is asked about with the toolkit's question.
+TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    TempDir dir;
+    const wxString existing = dir.Write("report.pdf", "old");
+    wxString folder = dir.File("elsewhere"), path = dir.File("before.pdf"), ext = "old";
+    FileDialogSeen first, second;
+    QuestionSeen question;
+    int result = 0;
+
+    // Declined: back to the dialog with the typed name and the filter, as
+    // after the toolkit's own question; cancelled there, nothing changes.
+    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+                  ExpectFileChosen(dir.File("report"), first, wxID_OK, 1),
+                  ExpectReplaceQuestion(wxID_NO, question),
+                  ExpectFileChosen("", second, wxID_CANCEL));
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(second.presetName, "report");
+    EXPECT_EQ(second.directory, dir.Path());
+    EXPECT_EQ(second.filterIndex, 1);
+    EXPECT_EQ(path, dir.File("before.pdf"));
+    EXPECT_EQ(ext, "old");
+    EXPECT_EQ(folder, dir.File("elsewhere"));
+
+    EXPECT_EQ(question.caption, "Warning");
+    EXPECT_EQ(question.message, wxString::FromUTF8("A file named “report.pdf” already exists.  Do you want to replace it?"));
+    EXPECT_EQ(question.extendedMessage,
+              wxString::FromUTF8("The file already exists in “") + wxFileName(dir.Path()).GetFullName() +
+                  wxString::FromUTF8("”.  Replacing it will overwrite its contents."));
+    EXPECT_EQ(question.yes, "_Replace");
+    EXPECT_EQ(question.no, "_Cancel");
+    EXPECT_EQ(question.style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
+
+    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+                  ExpectFileChosen(dir.File("report"), first, wxID_OK, 1),
+                  ExpectReplaceQuestion(wxID_YES, question));
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(path, existing);
+    EXPECT_EQ(ext, "pdf");
+    EXPECT_EQ(folder, dir.Path());
+    EXPECT_EQ(ReadFileBytes(existing), "old") << "the chooser only names the file";
 }
 
 TEST(FolderDialog, ConfirmSetsTheFolderCancelKeepsIt)

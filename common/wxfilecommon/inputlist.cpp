@@ -8,13 +8,13 @@
 
 #include <sys/stat.h>
 
-namespace {
-
 bool IsPhotoName(const wxString& path)
 {
     const wxString ext = wxFileName(path).GetExt().Lower();
     return ext == "jpg" || ext == "jpeg" || ext == "mpo";
 }
+
+namespace {
 
 /// Collects the photo files of a folder, and of its subfolders when recursive.
 class PhotoCollector : public wxDirTraverser
@@ -77,7 +77,7 @@ bool IsFolder(const wxString& path)
 
 }  // namespace
 
-wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive)
+wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenEntries hidden)
 {
     wxArrayString files;
     const wxString folder = wxGetCwd();
@@ -90,9 +90,10 @@ wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive)
         }
         wxDir folder(absolute);
         PhotoCollector collector(files, recursive);
-        // Hidden files are photos too; links to folders are not followed, so
-        // that a link to a parent cannot make the walk endless.
-        folder.Traverse(collector, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN | wxDIR_NO_FOLLOW);
+        // Links to folders are not followed, so that a link to a parent
+        // cannot make the walk endless.
+        const int hiddenFlag = hidden == HiddenEntries::Include ? wxDIR_HIDDEN : 0;
+        folder.Traverse(collector, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | hiddenFlag | wxDIR_NO_FOLLOW);
     }
     files.Sort();
     wxArrayString unique;
