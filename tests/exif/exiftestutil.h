@@ -33,7 +33,8 @@ inline auto RecordFields(const wxEXIFFile& r)
         r.m_flashNoFunction, r.m_flashRedEye,
         std::make_tuple(g.latitude, g.longitude, g.altitude, g.altitudeRef, g.dop, g.dateStamp,
                         g.timeHour, g.timeMinute, g.timeSecond, g.latDegrees, g.latMinutes,
-                        g.latSeconds, g.latRef, g.lonDegrees, g.lonMinutes, g.lonSeconds, g.lonRef),
+                        g.latSeconds, g.latRef, g.lonDegrees, g.lonMinutes, g.lonSeconds, g.lonRef,
+                        g.latitudeRead, g.longitudeRead, g.altitudeRead),
         std::make_tuple(l.fNumberMinFocal, l.fNumberMaxFocal, l.minFocalLength, l.maxFocalLength,
                         l.focalPlaneXResolution, l.focalPlaneYResolution,
                         l.focalPlaneResolutionUnit, l.lensMake, l.lensModel));
