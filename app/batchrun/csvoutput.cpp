@@ -22,7 +22,7 @@ bool CsvOutput::Open(const wxString& path)
     if (WriteUtf8ByteOrderMark(m_file) && Write(CsvHeaderRow()))
         return true;
     ReportFailureOnce();
-    m_file.Close();
+    FlushAndClose(m_file);  // what was written is reported lost already
     m_stream = nullptr;
     return false;
 }
