@@ -38,6 +38,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_BUTTON(wxID_CANCEL, MainFrame::OnQuit)
     EVT_COMMAND_RANGE(MainFrame::ID_RADIO_SEPARATE, MainFrame::ID_RADIO_SINGLE_PDF,
                       wxEVT_RADIOBUTTON, MainFrame::OnOutputType)
+    EVT_RADIOBUTTON(MainFrame::ID_RADIO_SINGLE_CSV, MainFrame::OnOutputType)
     EVT_MENU(wxID_EXIT, MainFrame::OnQuit)
     EVT_MENU(MainFrame::ID_ABOUT, MainFrame::OnAbout)
     EVT_UPDATE_UI(wxID_OK, MainFrame::OnUpdateExecute)
@@ -136,6 +137,8 @@ void MainFrame::CreateControls()
         addRadio(ID_RADIO_SINGLE_TEXT, "A single EXIF text file, with data from all images.", 0);
     m_singlePdfRadio =
         addRadio(ID_RADIO_SINGLE_PDF, "A single EXIF PDF file, with data from all images.", 0);
+    m_singleCsvRadio =
+        addRadio(ID_RADIO_SINGLE_CSV, "A single CSV spreadsheet, with data from all images.", 0);
 
     m_buttonSizer = new wxStdDialogButtonSizer;
     m_executeButton = new wxButton(m_panel, wxID_OK, "EXECUTE", wxDefaultPosition, wxDefaultSize,

@@ -4,7 +4,7 @@
 
 #include "programids.h"
 
-#include <batchsettings.h>  // OUTPUT_SEPARATE_TEXT, ... in the order of the radio buttons
+#include <batchsettings.h>  // OUTPUT_SEPARATE_TEXT, ...
 
 #include <wx/frame.h>
 
@@ -27,6 +27,7 @@ public:
     static inline const wxWindowID ID_RADIO_SINGLE_PDF = GetProgramIds().radioSinglePdf;
     static inline const wxWindowID ID_INPUT_BOX = GetProgramIds().inputBox;
     static inline const wxWindowID ID_SYSMENU_BASE = GetProgramIds().sysMenuBase;
+    static inline const wxWindowID ID_RADIO_SINGLE_CSV = GetProgramIds().radioSingleCsv;
     /// The smallest multiple of 16 above the base, as a Windows system menu
     /// command must be.
     static inline const wxWindowID ID_ABOUT = (ID_SYSMENU_BASE + 16) / 16 * 16;
@@ -52,6 +53,7 @@ public:
     wxRadioButton* m_separateRadio = nullptr;
     wxRadioButton* m_singleTextRadio = nullptr;
     wxRadioButton* m_singlePdfRadio = nullptr;
+    wxRadioButton* m_singleCsvRadio = nullptr;
     wxStdDialogButtonSizer* m_buttonSizer = nullptr;
     wxButton* m_executeButton = nullptr;
     wxButton* m_quitButton = nullptr;

@@ -15,6 +15,7 @@ ProgramIds TakeProgramIds()
     ids.radioSinglePdf = wxNewId();
     ids.inputBox = wxNewId();
     ids.sysMenuBase = wxNewId();
+    ids.radioSingleCsv = wxNewId();
     return ids;
 }
 }  // namespace

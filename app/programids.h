@@ -17,6 +17,7 @@ struct ProgramIds
     wxWindowID radioSinglePdf;    ///< covers their range
     wxWindowID inputBox;
     wxWindowID sysMenuBase;
+    wxWindowID radioSingleCsv;    ///< added later, outside the range above
 };
 
 const ProgramIds& GetProgramIds();

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 void BM_FormatSummaryFilledRecord(benchmark::State& state)
@@ -18,6 +20,20 @@ void BM_FormatSummaryFilledRecord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FormatSummaryFilledRecord);
+
+void BM_FormatSummaryUtf8(benchmark::State& state)
+{
+    // The form standard output and the text files write.
+    wxEXIFFile record;
+    FillEveryField(record);
+    std::string utf8;
+    for (auto _ : state)
+    {
+        record.FormatSummary(utf8);
+        benchmark::DoNotOptimize(utf8);
+    }
+}
+BENCHMARK(BM_FormatSummaryUtf8);
 
 void BM_FormatSummaryNonAsciiText(benchmark::State& state)
 {

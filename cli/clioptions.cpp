@@ -24,6 +24,9 @@ const char kExamples[] =
     "                                             out/<name>.exifdata.txt per photo\n"
     "  vantrell-cli --text all.txt Photos         one text file for all photos\n"
     "  vantrell-cli --pdf report.pdf Photos       one PDF report, a page per photo\n"
+    "  vantrell-cli --csv photos.csv -r Photos    one spreadsheet, a row per photo\n"
+    "  vantrell-cli --csv - Photos | gzip >photos.csv.gz\n"
+    "                                             the spreadsheet on standard output\n"
     "  vantrell-cli --separate out --overwrite=keep Photos\n"
     "                                             numbered versions beside old files\n"
     "\n"
@@ -41,6 +44,7 @@ void SetUpParser(wxCmdLineParser& parser)
         {wxCMD_LINE_OPTION, nullptr, "separate", "write <photo name>.exifdata.txt per photo into this folder", text, 0},
         {wxCMD_LINE_OPTION, nullptr, "text", "write one text file for all photos", text, 0},
         {wxCMD_LINE_OPTION, nullptr, "pdf", "write one PDF report for all photos, a page per photo", text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "csv", "write one CSV spreadsheet for all photos, a row per photo; - for standard output", text, 0},
         {wxCMD_LINE_SWITCH, nullptr, "keep-date", "give each --separate file its photo's modification time", none, 0},
         {wxCMD_LINE_OPTION, nullptr, "overwrite", "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no", text, 0},
         {wxCMD_LINE_SWITCH, "q", "quiet", "no progress and no final count: errors only", none, 0},
@@ -98,14 +102,15 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
 
     int outputs = 0;
     static const struct { const char* name; int type; } outputOptions[] = {
-        {"separate", OUTPUT_SEPARATE_TEXT}, {"text", OUTPUT_SINGLE_TEXT}, {"pdf", OUTPUT_SINGLE_PDF}};
+        {"separate", OUTPUT_SEPARATE_TEXT}, {"text", OUTPUT_SINGLE_TEXT}, {"pdf", OUTPUT_SINGLE_PDF},
+        {"csv", OUTPUT_SINGLE_CSV}};
     for (const auto& output : outputOptions)
         if (parser.Found(output.name, &options.outputPath)) {
             options.outputType = output.type;
             ++outputs;
         }
     if (outputs > 1)
-        return UsageError("choose at most one of --separate, --text and --pdf");
+        return UsageError("choose at most one of --separate, --text, --pdf and --csv");
     if (options.outputPath.empty() && outputs == 1)
         return UsageError("the output name is empty");
 

@@ -20,10 +20,13 @@ struct CliOptions
     wxArrayString paths;   ///< the PATH arguments as given
     bool recursive = false;
     int outputType = OUTPUT_STANDARD_OUTPUT;
-    wxString outputPath;   ///< the folder of --separate, the file of --text or --pdf
+    wxString outputPath;   ///< the folder of --separate, the file of --text, --pdf or --csv
     bool keepDate = false;
     OverwriteMode overwrite = OverwriteMode::No;
     bool quiet = false;
+
+    /// --csv -: the spreadsheet goes to standard output.
+    bool CsvOnStandardOutput() const { return outputType == OUTPUT_SINGLE_CSV && outputPath == "-"; }
 };
 
 /// How reading the command line ended.

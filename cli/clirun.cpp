@@ -38,6 +38,7 @@ BatchSettings SettingsFor(const CliOptions& options)
         CollectInputFiles(options.paths, options.recursive, HiddenEntries::Include);
     settings.outputType = options.outputType;
     settings.keepDate = options.keepDate;
+    settings.csvOnStandardOutput = options.CsvOnStandardOutput();
     settings.creator = kProgramNameVersion;
     if (options.outputType == OUTPUT_SEPARATE_TEXT)
         settings.outputFolder = AbsolutePath(options.outputPath);
@@ -56,7 +57,9 @@ int RunCommandLine(int argc, wxChar** argv)
     }
 
     // Progress would mix with summaries written to the same terminal.
-    const bool summariesOnTerminal = options.outputType == OUTPUT_STANDARD_OUTPUT && isatty(STDOUT_FILENO);
+    const bool onStandardOutput =
+        options.outputType == OUTPUT_STANDARD_OUTPUT || options.CsvOnStandardOutput();
+    const bool summariesOnTerminal = onStandardOutput && isatty(STDOUT_FILENO);
     ProgressLine progress(!options.quiet && isatty(STDERR_FILENO) && !summariesOnTerminal);
     ActiveLog log(new StderrLog(options.quiet, progress));
 
@@ -66,9 +69,10 @@ int RunCommandLine(int argc, wxChar** argv)
         !ztFileCommon::CanWriteFile(wxFileName::DirName(settings.outputFolder)))
         return EXIT_USAGE_ERROR;
 
-    const wxString singleOutput =
-        options.outputType == OUTPUT_SINGLE_TEXT || options.outputType == OUTPUT_SINGLE_PDF
-            ? AbsolutePath(options.outputPath) : wxString();
+    const bool singleOutputFile = (options.outputType == OUTPUT_SINGLE_TEXT ||
+                                   options.outputType == OUTPUT_SINGLE_PDF ||
+                                   options.outputType == OUTPUT_SINGLE_CSV) && !onStandardOutput;
+    const wxString singleOutput = singleOutputFile ? AbsolutePath(options.outputPath) : wxString();
     TerminalRunHost host(options.overwrite, singleOutput, progress);
     const BatchResult result = BatchRun(settings, host).Execute();
     return result.extracted == result.total ? EXIT_ALL_EXTRACTED : EXIT_SOME_NOT_EXTRACTED;

@@ -12,7 +12,7 @@ class ProgressLine;
 class TerminalRunHost : public BatchRunHost
 {
 public:
-    /// outputFile: the file of --text or --pdf (absolute), else empty.
+    /// outputFile: the file of --text, --pdf or --csv (absolute), else empty.
     TerminalRunHost(OverwriteMode overwrite, const wxString& outputFile, ProgressLine& progress);
 
     void BeginBusy() override {}

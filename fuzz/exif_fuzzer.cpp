@@ -1,6 +1,8 @@
 // libFuzzer target: any bytes as a whole JPEG file image through the parser,
-// the summary renderer and, for images that parse, one paragraph of a PDF
-// report, exactly as a batch run would write it.
+// the summary renderer and the spreadsheet row and, for images that parse,
+// one paragraph of a PDF report, exactly as a batch run would write them.
+#include <csvrow.h>
+#include <exifsummarylines.h>
 #include <pdfreportfile.h>
 #include <summaryparagraph.h>
 #include <wxexiffile.h>
@@ -48,6 +50,28 @@ void WriteReportParagraph(const wxString& summary)
         abort();
 }
 
+/// A row holds the path, the summary's 43 values and the seven numbers: 50
+/// commas outside quotes, and no line break outside quotes but its CR LF end.
+void CheckCsvRow(const wxEXIFFile& exif)
+{
+    const std::string row = CsvPhotoRow("/photos/fuzz.jpg", exif);
+    if (row.size() < 2 || row.compare(row.size() - 2, 2, "\r\n") != 0)
+        abort();
+    size_t separators = 0;
+    bool quoted = false;
+    for (size_t i = 0; i + 2 < row.size(); ++i) {
+        const char c = row[i];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ',')
+            ++separators;
+        else if (!quoted && (c == '\r' || c == '\n'))
+            abort();
+    }
+    if (quoted || separators != kSummaryLineCount + 7)
+        abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -74,10 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (code != EXIF_OK && (code < EXIF_ERR_NO_JPEG || code > EXIF_ERR_CORRUPT))
         abort();
     // The batch run renders only images that parsed; a record left half
-    // filled by a failed parse must render too.
+    // filled by a failed parse must render too, as a block and as a row.
     wxString summary;
     if (!exif.FormatSummary(summary))
         abort();
+    CheckCsvRow(exif);
     if (code == EXIF_OK)
         WriteReportParagraph(summary);
     return 0;

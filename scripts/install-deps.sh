@@ -7,7 +7,7 @@ packages=(
   libwxgtk3.2-dev libhpdf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus at-spi2-core fonts-dejavu-core
-  poppler-utils qpdf
+  poppler-utils qpdf python3
   clang libclang-rt-14-dev
   # The Debian packages: building them (dpkg-shlibdeps), checking their
   # files and driving the GUI under Xvfb.

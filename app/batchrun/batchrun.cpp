@@ -1,6 +1,7 @@
 #include "batchrun.h"
 
 #include "batchoutput.h"
+#include "csvoutput.h"
 #include "outputpathguard.h"
 #include "pdfreportoutput.h"
 #include "separatetextoutput.h"
@@ -52,6 +53,8 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
     // written, and costs about a tenth of a run on standard output.
     if (m_settings.outputType == OUTPUT_STANDARD_OUTPUT)
         return std::make_unique<StandardOutput>();
+    if (m_settings.outputType == OUTPUT_SINGLE_CSV && m_settings.csvOnStandardOutput)
+        return std::make_unique<CsvOutput>(stdout, kStandardOutputName);
     m_guard.emplace(m_settings.inputFiles);
 
     if (m_settings.outputType == OUTPUT_SINGLE_TEXT) {
@@ -66,6 +69,13 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
         const wxString path = ChooseSingleOutputPath("PDF Files (*.pdf)|*.pdf||", lastFolder);
         if (!path.empty())
             output->Open(path, m_settings.creator);
+        return output;
+    }
+    if (m_settings.outputType == OUTPUT_SINGLE_CSV) {
+        auto output = std::make_unique<CsvOutput>();
+        const wxString path = ChooseSingleOutputPath("CSV Files (*.csv)|*.csv||", lastFolder);
+        if (!path.empty())
+            output->Open(path);
         return output;
     }
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,

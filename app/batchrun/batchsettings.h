@@ -4,13 +4,14 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-/// The ways a run writes its summaries; the last is the command line's only.
+/// The ways a run writes its summaries.
 enum OutputType : int
 {
-    OUTPUT_SEPARATE_TEXT = 0,  ///< one text file per image, in the output folder
-    OUTPUT_SINGLE_TEXT = 1,    ///< one text file for all images, chosen by the user
-    OUTPUT_SINGLE_PDF = 2,     ///< one PDF report for all images, chosen by the user
-    OUTPUT_STANDARD_OUTPUT = 3 ///< every summary on standard output, with plain line feeds
+    OUTPUT_SEPARATE_TEXT = 0,   ///< one text file per image, in the output folder
+    OUTPUT_SINGLE_TEXT = 1,     ///< one text file for all images, chosen by the user
+    OUTPUT_SINGLE_PDF = 2,      ///< one PDF report for all images, chosen by the user
+    OUTPUT_STANDARD_OUTPUT = 3, ///< every summary on standard output (command line only)
+    OUTPUT_SINGLE_CSV = 4       ///< one CSV spreadsheet, a row per image, chosen by the user
 };
 
 /// The selection and options of one run.
@@ -21,6 +22,7 @@ struct BatchSettings
     wxString lastFolder;       ///< second start folder of the chooser
     int outputType = OUTPUT_SEPARATE_TEXT;
     bool keepDate = false;     ///< copy each input's modification time (separate text files only)
+    bool csvOnStandardOutput = false;  ///< the CSV goes to standard output, not to a chosen file
     wxString creator;          ///< program name with version: the PDF report's creator and author
 };
 

@@ -2,11 +2,6 @@
 
 #include <string>
 
-namespace {
-// How the stream is named in the output error message.
-const char kStreamName[] = "standard output";
-}  // namespace
-
 ImageOutcome StandardOutput::WriteImage(int, int, const wxString& inputPath)
 {
     std::string summary;
@@ -21,7 +16,7 @@ ImageOutcome StandardOutput::WriteImage(int, int, const wxString& inputPath)
     bytes += '\n';
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
         return ImageOutcome::Extracted;
-    ReportOutputError(kStreamName);
+    ReportOutputError(kStandardOutputName);
     m_failureReported = true;
     return ImageOutcome::StopRun;
 }
@@ -31,6 +26,6 @@ bool StandardOutput::Finish()
     if (std::fflush(m_stream) == 0 && !std::ferror(m_stream))
         return true;
     if (!m_failureReported)
-        ReportOutputError(kStreamName);
+        ReportOutputError(kStandardOutputName);
     return false;
 }

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 
+/// How standard output is named in the output error message.
+inline constexpr char kStandardOutputName[] = "standard output";
+
 class StandardOutput : public BatchOutput
 {
 public:

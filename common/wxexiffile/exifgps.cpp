@@ -60,9 +60,11 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
             gps.latitude = -gps.latitude;
         break;
     case 0x0002:
-        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty())
+        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty()) {
             SetCoordinate(values, gps.latDegrees, gps.latMinutes, gps.latSeconds, gps.latitude,
                           gps.latRef == 'S');
+            gps.latitudeRead = true;
+        }
         break;
     case 0x0003:
         gps.lonRef = ReferenceChar(reference);
@@ -70,9 +72,11 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
             gps.longitude = -gps.longitude;
         break;
     case 0x0004:
-        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty())
+        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty()) {
             SetCoordinate(values, gps.lonDegrees, gps.lonMinutes, gps.lonSeconds, gps.longitude,
                           gps.lonRef == 'W');
+            gps.longitudeRead = true;
+        }
         break;
     case 0x0005:
         gps.altitudeRef = reference;
@@ -80,8 +84,10 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
             gps.altitude = -gps.altitude;
         break;
     case 0x0006:
-        if (const auto values = GpsRationals(block, dataPos, 1); IsRationalType(type) && !values.empty())
+        if (const auto values = GpsRationals(block, dataPos, 1); IsRationalType(type) && !values.empty()) {
             gps.altitude = gps.altitudeRef == 1 ? -values[0] : values[0];
+            gps.altitudeRead = true;
+        }
         break;
     case 0x0007:
         if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty()) {

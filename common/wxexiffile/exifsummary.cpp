@@ -1,57 +1,154 @@
 // The summary block: 43 labelled lines, every one written whatever the image
 // carried, so blocks of many images line up.
+#include "exifsummarylines.h"
 #include "exiftextfield.h"
 #include "exifvaluetext.h"
 #include "wxexiffile.h"
 
 #include <algorithm>
+#include <cassert>
 #include <string>
 
 namespace {
 
-// The block is built as UTF-8 bytes, each line by appending its label and
-// value texts: a formatted print per line cost as much as the parse.
-class SummaryBuilder
-{
-public:
-    explicit SummaryBuilder(std::string& utf8) : m_utf8(utf8)
-    {
-        m_utf8.clear();
-        m_utf8.reserve(2048);
-    }
-
-    /// A label, its value (with a unit when given) and a line feed.
-    template <typename Value>
-    void Line(const char* label, const Value& value, const char* unit = "")
-    {
-        m_utf8 += label;
-        m_utf8 += value;
-        m_utf8 += unit;
-        m_utf8 += '\n';
-    }
-
-    /// A label followed by a text field of the record and a line feed.
-    void TextLine(const char* label, const std::string& field)
-    {
-        m_utf8 += label;
-        AppendTextField(m_utf8, field);
-        m_utf8 += '\n';
-    }
-
-private:
-    std::string& m_utf8;
-};
-
 /// "<decimal> deg (<degrees> deg, <minutes> min, <seconds> sec <reference>)"
 /// The reference byte is shown as stored, decoded like a one-byte text field.
-std::string GpsPositionText(double decimal, double degrees, double minutes, double seconds,
-                            char reference)
+void AppendGpsPosition(std::string& utf8, double decimal, double degrees, double minutes,
+                       double seconds, char reference)
 {
-    std::string text = FormatNumber(decimal, 6) + " deg (" + FormatNumber(degrees, 6) +
-                       " deg, " + FormatNumber(minutes, 6) + " min, " +
-                       FormatNumber(seconds, 6) + " sec ";
-    AppendTextField(text, std::string(1, reference));
-    return text + ")";
+    utf8 += FormatNumber(decimal, 6);
+    utf8 += " deg (";
+    utf8 += FormatNumber(degrees, 6);
+    utf8 += " deg, ";
+    utf8 += FormatNumber(minutes, 6);
+    utf8 += " min, ";
+    utf8 += FormatNumber(seconds, 6);
+    utf8 += " sec ";
+    AppendTextField(utf8, std::string(1, reference));
+    utf8 += ')';
+}
+
+/// A measured value with six decimals at most, and its unit.
+void AppendMeasure(std::string& utf8, double value, const char* unit)
+{
+    utf8 += FormatNumber(value, 6);
+    utf8 += unit;
+}
+
+using Record = wxEXIFFile;
+using Text = std::string;
+
+struct SummaryLine
+{
+    const char* label;
+    bool photoText;  ///< the value begins with text from the photo or its name
+    void (*appendValue)(const Record& record, Text& utf8);
+};
+
+constexpr bool kPhotoText = true;
+constexpr bool kOwnText = false;
+
+// Each value is appended straight into the caller's buffer: a formatted print
+// per line cost as much as the parse.
+const SummaryLine kLines[kSummaryLineCount] = {
+    {"Filename             : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_fileName); }},
+    {"Camera make          : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_make); }},
+    {"Camera model         : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_model); }},
+    {"Software             : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_software); }},
+    {"Image description    : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_imageDescription); }},
+    {"Image orientation    : ", kOwnText,
+     [](const Record& r, Text& v) { v += OrientationText(r.m_orientation); }},
+    {"Image copyright      : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_copyright); }},
+    {"Bits per sample      : ", kOwnText,
+     [](const Record& r, Text& v) { v += std::to_string(r.m_bitsPerSample); }},
+    {"XResolution          : ", kOwnText,
+     [](const Record& r, Text& v) { v += FormatNumber(r.m_xResolution, 3); }},
+    {"YResolution          : ", kOwnText,
+     [](const Record& r, Text& v) { v += FormatNumber(r.m_yResolution, 3); }},
+    {"Resolution Unit      : ", kOwnText,
+     [](const Record& r, Text& v) { v += ResolutionUnitText(r.m_resolutionUnit); }},
+    {"EXIF Image width     : ", kOwnText,
+     [](const Record& r, Text& v) { v += std::to_string(r.m_imageWidth); }},
+    {"EXIF Image height    : ", kOwnText,
+     [](const Record& r, Text& v) { v += std::to_string(r.m_imageHeight); }},
+    {"Image date/time      : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_dateTime); }},
+    {"Original date/time   : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_dateTimeOriginal); }},
+    {"Digitize date/time   : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_dateTimeDigitized); }},
+    {"Subsecond time       : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_subSecTimeOriginal); }},
+    {"Exposure time        : ", kOwnText,
+     [](const Record& r, Text& v) { v += ExposureTimeText(r.m_exposureTime); }},
+    {"F-stop               : ", kOwnText,
+     [](const Record& r, Text& v) { v += FNumberText(r.m_fNumber); }},
+    {"Exposure program     : ", kOwnText,
+     [](const Record& r, Text& v) { v += ExposureProgramText(r.m_exposureProgram); }},
+    {"ISO speed            : ", kOwnText,
+     [](const Record& r, Text& v) { v += std::to_string(r.m_isoSpeed); }},
+    {"Subject distance     : ", kOwnText,
+     [](const Record& r, Text& v) { AppendMeasure(v, r.m_subjectDistance, " m"); }},
+    {"Exposure bias        : ", kOwnText,
+     [](const Record& r, Text& v) { AppendMeasure(v, r.m_exposureBias, " EV"); }},
+    {"Flash used?          : ", kOwnText,
+     [](const Record& r, Text& v) { v += std::to_string(r.m_flashFired); }},
+    {"Flash returned light : ", kOwnText,
+     [](const Record& r, Text& v) { v += FlashReturnText(r.m_flashReturn); }},
+    {"Flash mode           : ", kOwnText,
+     [](const Record& r, Text& v) { v += FlashModeText(r.m_flashMode); }},
+    {"Metering mode        : ", kOwnText,
+     [](const Record& r, Text& v) { v += MeteringModeText(r.m_meteringMode); }},
+    {"Lens focal length    : ", kOwnText,
+     [](const Record& r, Text& v) { AppendMeasure(v, r.m_focalLength, " mm"); }},
+    {"35mm focal length    : ", kOwnText,
+     [](const Record& r, Text& v) { v += std::to_string(r.m_focalLength35mm) + " mm"; }},
+    {"GPS Latitude         : ", kOwnText,
+     [](const Record& r, Text& v) {
+         const ExifGpsInfo& g = r.m_gps;
+         AppendGpsPosition(v, g.latitude, g.latDegrees, g.latMinutes, g.latSeconds, g.latRef);
+     }},
+    {"GPS Longitude        : ", kOwnText,
+     [](const Record& r, Text& v) {
+         const ExifGpsInfo& g = r.m_gps;
+         AppendGpsPosition(v, g.longitude, g.lonDegrees, g.lonMinutes, g.lonSeconds, g.lonRef);
+     }},
+    {"GPS Altitude         : ", kOwnText,
+     [](const Record& r, Text& v) { AppendMeasure(v, r.m_gps.altitude, " m"); }},
+    {"GPS Precision (DOP)  : ", kOwnText,
+     [](const Record& r, Text& v) { v += FormatNumber(r.m_gps.dop, 6); }},
+    {"GPS date/time (UTC)  : ", kPhotoText,
+     [](const Record& r, Text& v) { v += GpsDateTimeText(r.m_gps); }},
+    {"Lens min focal length: ", kOwnText,
+     [](const Record& r, Text& v) { AppendMeasure(v, r.m_lens.minFocalLength, " mm"); }},
+    {"Lens max focal length: ", kOwnText,
+     [](const Record& r, Text& v) { AppendMeasure(v, r.m_lens.maxFocalLength, " mm"); }},
+    {"Lens f-stop min      : ", kOwnText,
+     [](const Record& r, Text& v) { v += FNumberText(r.m_lens.fNumberMinFocal); }},
+    {"Lens f-stop max      : ", kOwnText,
+     [](const Record& r, Text& v) { v += FNumberText(r.m_lens.fNumberMaxFocal); }},
+    {"Lens make            : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_lens.lensMake); }},
+    {"Lens model           : ", kPhotoText,
+     [](const Record& r, Text& v) { AppendTextField(v, r.m_lens.lensModel); }},
+    {"Focal plane XRes     : ", kOwnText,
+     [](const Record& r, Text& v) { v += FormatNumber(r.m_lens.focalPlaneXResolution, 6); }},
+    {"Focal plane YRes     : ", kOwnText,
+     [](const Record& r, Text& v) { v += FormatNumber(r.m_lens.focalPlaneYResolution, 6); }},
+    {"Focal plane ResUnit  : ", kOwnText,
+     [](const Record& r, Text& v) { v += ResolutionUnitText(r.m_lens.focalPlaneResolutionUnit); }},
+};
+
+const SummaryLine& Line(int line)
+{
+    assert(line >= 0 && line < kSummaryLineCount);
+    return kLines[line];
 }
 
 bool IsAscii(char c)
@@ -61,56 +158,37 @@ bool IsAscii(char c)
 
 }  // namespace
 
+const char* SummaryLineLabel(int line)
+{
+    return Line(line).label;
+}
+
+std::string SummaryLineName(int line)
+{
+    std::string name = Line(line).label;
+    name.erase(name.find_last_not_of(" :") + 1);
+    return name;
+}
+
+bool SummaryLineShowsPhotoText(int line)
+{
+    return Line(line).photoText;
+}
+
+void AppendSummaryValue(const wxEXIFFile& record, int line, std::string& utf8)
+{
+    Line(line).appendValue(record, utf8);
+}
+
 bool wxEXIFFile::FormatSummary(std::string& utf8) const
 {
-    SummaryBuilder block(utf8);
-    block.TextLine("Filename             : ", m_fileName);
-    block.TextLine("Camera make          : ", m_make);
-    block.TextLine("Camera model         : ", m_model);
-    block.TextLine("Software             : ", m_software);
-    block.TextLine("Image description    : ", m_imageDescription);
-    block.Line("Image orientation    : ", OrientationText(m_orientation));
-    block.TextLine("Image copyright      : ", m_copyright);
-    block.Line("Bits per sample      : ", std::to_string(m_bitsPerSample));
-    block.Line("XResolution          : ", FormatNumber(m_xResolution, 3));
-    block.Line("YResolution          : ", FormatNumber(m_yResolution, 3));
-    block.Line("Resolution Unit      : ", ResolutionUnitText(m_resolutionUnit));
-    block.Line("EXIF Image width     : ", std::to_string(m_imageWidth));
-    block.Line("EXIF Image height    : ", std::to_string(m_imageHeight));
-    block.TextLine("Image date/time      : ", m_dateTime);
-    block.TextLine("Original date/time   : ", m_dateTimeOriginal);
-    block.TextLine("Digitize date/time   : ", m_dateTimeDigitized);
-    block.TextLine("Subsecond time       : ", m_subSecTimeOriginal);
-    block.Line("Exposure time        : ", ExposureTimeText(m_exposureTime));
-    block.Line("F-stop               : ", FNumberText(m_fNumber));
-    block.Line("Exposure program     : ", ExposureProgramText(m_exposureProgram));
-    block.Line("ISO speed            : ", std::to_string(m_isoSpeed));
-    block.Line("Subject distance     : ", FormatNumber(m_subjectDistance, 6), " m");
-    block.Line("Exposure bias        : ", FormatNumber(m_exposureBias, 6), " EV");
-    block.Line("Flash used?          : ", std::to_string(m_flashFired));
-    block.Line("Flash returned light : ", FlashReturnText(m_flashReturn));
-    block.Line("Flash mode           : ", FlashModeText(m_flashMode));
-    block.Line("Metering mode        : ", MeteringModeText(m_meteringMode));
-    block.Line("Lens focal length    : ", FormatNumber(m_focalLength, 6), " mm");
-    block.Line("35mm focal length    : ", std::to_string(m_focalLength35mm), " mm");
-    block.Line("GPS Latitude         : ", GpsPositionText(m_gps.latitude, m_gps.latDegrees,
-                                                          m_gps.latMinutes, m_gps.latSeconds,
-                                                          m_gps.latRef));
-    block.Line("GPS Longitude        : ", GpsPositionText(m_gps.longitude, m_gps.lonDegrees,
-                                                          m_gps.lonMinutes, m_gps.lonSeconds,
-                                                          m_gps.lonRef));
-    block.Line("GPS Altitude         : ", FormatNumber(m_gps.altitude, 6), " m");
-    block.Line("GPS Precision (DOP)  : ", FormatNumber(m_gps.dop, 6));
-    block.Line("GPS date/time (UTC)  : ", GpsDateTimeText(m_gps));
-    block.Line("Lens min focal length: ", FormatNumber(m_lens.minFocalLength, 6), " mm");
-    block.Line("Lens max focal length: ", FormatNumber(m_lens.maxFocalLength, 6), " mm");
-    block.Line("Lens f-stop min      : ", FNumberText(m_lens.fNumberMinFocal));
-    block.Line("Lens f-stop max      : ", FNumberText(m_lens.fNumberMaxFocal));
-    block.TextLine("Lens make            : ", m_lens.lensMake);
-    block.TextLine("Lens model           : ", m_lens.lensModel);
-    block.Line("Focal plane XRes     : ", FormatNumber(m_lens.focalPlaneXResolution, 6));
-    block.Line("Focal plane YRes     : ", FormatNumber(m_lens.focalPlaneYResolution, 6));
-    block.Line("Focal plane ResUnit  : ", ResolutionUnitText(m_lens.focalPlaneResolutionUnit));
+    utf8.clear();
+    utf8.reserve(2048);
+    for (const SummaryLine& line : kLines) {
+        utf8 += line.label;
+        line.appendValue(*this, utf8);
+        utf8 += '\n';
+    }
     return true;
 }
 

@@ -42,6 +42,11 @@ struct ExifGpsInfo
     double lonMinutes;
     double lonSeconds;
     char lonRef;        ///< as stored; '?' when absent or NUL
+    // Whether the values were decoded: a stored 0 is a value, unlike a
+    // missing entry, though the summary shows both as 0.
+    bool latitudeRead;
+    bool longitudeRead;
+    bool altitudeRead;
 };
 
 /// Lens specification, focal plane resolution, lens make and model.

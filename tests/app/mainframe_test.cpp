@@ -91,6 +91,7 @@ TEST_F(MainFrameTest, IdentifiersFollowTheAboutTimer)
         {MainFrame::ID_INPUT_BOX, 107},
         {MainFrame::ID_SYSMENU_BASE, 108},
         {MainFrame::ID_ABOUT, 112},
+        {MainFrame::ID_RADIO_SINGLE_CSV, 109},  // added after the others
     };
     for (const auto& [identifier, expected] : identifiers)
         EXPECT_EQ(identifier, expected);
@@ -101,6 +102,7 @@ TEST_F(MainFrameTest, IdentifiersFollowTheAboutTimer)
     EXPECT_EQ(m_frame->m_separateRadio->GetId(), MainFrame::ID_RADIO_SEPARATE);
     EXPECT_EQ(m_frame->m_singleTextRadio->GetId(), MainFrame::ID_RADIO_SINGLE_TEXT);
     EXPECT_EQ(m_frame->m_singlePdfRadio->GetId(), MainFrame::ID_RADIO_SINGLE_PDF);
+    EXPECT_EQ(m_frame->m_singleCsvRadio->GetId(), MainFrame::ID_RADIO_SINGLE_CSV);
     EXPECT_EQ(m_frame->m_executeButton->GetId(), wxID_OK);
     EXPECT_EQ(m_frame->m_quitButton->GetId(), wxID_CANCEL);
 }
@@ -136,6 +138,8 @@ TEST_F(MainFrameTest, ControlsSitInTheirGroupsWithTheirLabels)
          "A single EXIF text file, with data from all images.", false},
         {m_frame->m_singlePdfRadio, typeBox, "A single EXIF PDF file, with data from all images.",
          false},
+        {m_frame->m_singleCsvRadio, typeBox,
+         "A single CSV spreadsheet, with data from all images.", false},
         {m_frame->m_executeButton, m_frame->m_panel, "EXECUTE", true},
         {m_frame->m_quitButton, m_frame->m_panel, "QUIT", true},
     };
@@ -168,9 +172,26 @@ TEST_F(MainFrameTest, StartsWithAnEmptySelection)
     EXPECT_TRUE(m_frame->m_separateRadio->GetValue());
     EXPECT_FALSE(m_frame->m_singleTextRadio->GetValue());
     EXPECT_FALSE(m_frame->m_singlePdfRadio->GetValue());
+    EXPECT_FALSE(m_frame->m_singleCsvRadio->GetValue());
     EXPECT_FALSE(m_frame->m_keepDate);
     EXPECT_FALSE(m_frame->m_keepDateCheck->GetValue());
     EXPECT_TRUE(m_frame->m_keepDateCheck->IsEnabled());
+}
+
+TEST_F(MainFrameTest, OutputTypesStackAboveTheButtons)
+{
+    wxStaticBox* typeBox = GroupBox("Output Type:");
+    ASSERT_TRUE(typeBox);
+    // The radio buttons one below the other, the spreadsheet's last, all
+    // inside their group box.
+    const wxRadioButton* radios[] = {m_frame->m_separateRadio, m_frame->m_singleTextRadio,
+                                     m_frame->m_singlePdfRadio, m_frame->m_singleCsvRadio};
+    for (size_t i = 1; i < std::size(radios); ++i)
+        EXPECT_GE(radios[i]->GetRect().GetTop(), radios[i - 1]->GetRect().GetBottom()) << i;
+    EXPECT_LE(m_frame->m_singleCsvRadio->GetRect().GetBottom(), typeBox->GetClientSize().y);
+    // EXECUTE and QUIT below the group box.
+    for (const wxButton* button : {m_frame->m_executeButton, m_frame->m_quitButton})
+        EXPECT_GE(button->GetRect().GetTop(), typeBox->GetRect().GetBottom());
 }
 
 TEST_F(MainFrameTest, ExecuteNeedsAnOutputFolderAndAnInputFile)

@@ -1,5 +1,7 @@
 #include "batchfixtures.h"
 
+#include <batchsettings.h>
+#include <exifsummarylines.h>
 #include <jpegbuilder.h>
 #include <samples.h>
 #include <tempdir.h>
@@ -65,6 +67,61 @@ std::string SingleFileBytes(const wxArrayString& inputs)
             bytes += "\f\r\n";
     }
     return bytes;
+}
+
+std::vector<std::string> SummaryValues(const std::string& block)
+{
+    std::vector<std::string> values;
+    size_t start = 0;
+    for (int line = 0; line < kSummaryLineCount; ++line) {
+        const std::string label = SummaryLineLabel(line);
+        if (block.compare(start, label.size(), label) != 0)
+            return {};
+        start += label.size();
+        const std::string next =
+            line + 1 < kSummaryLineCount ? "\n" + std::string(SummaryLineLabel(line + 1)) : "\n";
+        const size_t end = line + 1 < kSummaryLineCount ? block.find(next, start) : block.size() - 1;
+        if (end == std::string::npos)
+            return {};
+        values.push_back(block.substr(start, end - start));
+        start = end + 1;
+    }
+    return values;
+}
+
+namespace {
+/// Summary lines (from 1) whose value begins with text from the photo or its name.
+bool ShowsPhotoText(int line)
+{
+    static const std::set<int> lines = {1, 2, 3, 4, 5, 7, 14, 15, 16, 17, 34, 39, 40};
+    return lines.count(line) > 0;
+}
+
+std::string WithFormulaGuard(const std::string& text)
+{
+    const bool formula = !text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos;
+    return formula ? "'" + text : text;
+}
+}  // namespace
+
+std::vector<std::string> ExpectedCsvTextCells(const wxString& inputPath)
+{
+    std::vector<std::string> cells = {WithFormulaGuard(inputPath.utf8_string())};
+    const std::vector<std::string> values = SummaryValues(SummaryOf(inputPath).utf8_string());
+    for (size_t i = 0; i < values.size(); ++i)
+        cells.push_back(ShowsPhotoText(static_cast<int>(i) + 1) ? WithFormulaGuard(values[i])
+                                                                : values[i]);
+    return cells;
+}
+
+std::string SingleOutputName(const testing::TestParamInfo<int>& info)
+{
+    switch (info.param) {
+    case OUTPUT_SINGLE_TEXT: return "Text";
+    case OUTPUT_SINGLE_PDF: return "Pdf";
+    case OUTPUT_SINGLE_CSV: return "Csv";
+    default: return "Type" + std::to_string(info.param);
+    }
 }
 
 bool Loads(const wxString& inputPath)

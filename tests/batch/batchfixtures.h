@@ -2,6 +2,8 @@
 // and the output formats.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -28,6 +30,18 @@ inline const std::string kBom = "\xEF\xBB\xBF";
 /// What the single text file of these inputs holds: per input that loads a
 /// rule line and its block, and a form feed line unless it is the last input.
 std::string SingleFileBytes(const wxArrayString& inputs);
+
+/// The 43 values of a summary block (UTF-8), each as its line shows it after
+/// the label's ": ", found between the labels so that a value may hold a line
+/// break.
+std::vector<std::string> SummaryValues(const std::string& block);
+/// The first 44 cells of the CSV row of an input that loads: its path and the
+/// values of its summary block, with an apostrophe before text from the photo
+/// or its name that begins like a formula.
+std::vector<std::string> ExpectedCsvTextCells(const wxString& inputPath);
+
+/// Names the cases of a test over the single outputs: "Text", "Pdf", "Csv".
+std::string SingleOutputName(const testing::TestParamInfo<int>& info);
 
 /// Whether the record loads from that file.
 bool Loads(const wxString& inputPath);

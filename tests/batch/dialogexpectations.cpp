@@ -9,6 +9,9 @@
 int ExpectOutputFile::OnInvoked(wxFileDialog* dialog) const
 {
     EXPECT_EQ("Output File Name...", dialog->GetMessage());
+    if (!m_filterName.empty()) {
+        EXPECT_EQ(m_filterName, dialog->GetWildcard().BeforeFirst('|'));
+    }
     if (m_id != wxID_OK)
         return m_id;
     dialog->SetPath(m_path);

@@ -13,7 +13,12 @@
 class ExpectOutputFile : public wxExpectModalBase<wxFileDialog, ExpectOutputFile>
 {
 public:
-    explicit ExpectOutputFile(const wxString& path, int id = wxID_OK) : m_path(path), m_id(id) {}
+    /// filterName: when given, the description the chooser's first filter must have.
+    explicit ExpectOutputFile(const wxString& path, int id = wxID_OK,
+                              const wxString& filterName = wxString())
+        : m_path(path), m_id(id), m_filterName(filterName)
+    {
+    }
 
 protected:
     int OnInvoked(wxFileDialog* dialog) const override;
@@ -21,6 +26,7 @@ protected:
 private:
     wxString m_path;
     int m_id;
+    wxString m_filterName;
 };
 
 /// The folder chooser, answered with a folder (or Cancel).

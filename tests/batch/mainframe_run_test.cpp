@@ -1,10 +1,11 @@
-// EXECUTE on the real main window: all three output types, the overwrite
+// EXECUTE on the real main window: every output type, the overwrite
 // question, the save chooser, the progress dialog's Cancel, an output name
 // that is no regular file, and the final count.
 #include "batchfixtures.h"
 #include "dialogexpectations.h"
 #include "mainframefixture.h"
 
+#include <csvreadback.h>
 #include <fifowatch.h>
 #include <logcapture.h>
 #include <samples.h>
@@ -99,6 +100,27 @@ TEST_F(MainFrameRun, PdfReportThroughTheSaveChooser)
     EXPECT_EQ("Vantrell v1.2", PdfInfoValue(info, "Author"));
     EXPECT_EQ(WithoutWhiteSpace(SummaryOf(Input(1)).utf8_string()),
               WithoutWhiteSpace(CommandOutput("pdftotext -f 2 -l 2 " + quoted + " -")));
+    EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
+}
+
+TEST_F(MainFrameRun, CsvSpreadsheetThroughTheSaveChooser)
+{
+    ChoosePhotos({"Alpha", "", "=Gamma"});
+    SelectType(m_frame->m_singleCsvRadio);
+    const wxString spreadsheet = m_out.File("photos.csv");
+
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(spreadsheet, wxID_OK, "CSV Files (*.csv)"));
+
+    const CsvReadBack read = ReadCsvWithPython(ReadFileBytes(spreadsheet));
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_TRUE(read.byteOrderMark);
+    ASSERT_EQ(3u, read.rows.size());
+    EXPECT_EQ("Path", read.rows[0][0]);
+    for (const auto& [row, input] : {std::pair{1, 0}, std::pair{2, 2}})
+        EXPECT_EQ(ExpectedCsvTextCells(Input(input)),
+                  std::vector<std::string>(read.rows[row].begin(), read.rows[row].begin() + 44));
+    EXPECT_EQ("'=Gamma", read.rows[2][2]);
+    EXPECT_EQ(m_out.Path(), m_frame->m_lastFolder);
     EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
 }
 

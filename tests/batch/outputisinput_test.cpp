@@ -136,9 +136,7 @@ TEST_P(SingleOutputIsInput, StopsBeforeCreatingTheFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, SingleOutputIsInput,
-                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == OUTPUT_SINGLE_TEXT ? "Text" : "Pdf";
-                         });
+                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV),
+                         SingleOutputName);
 
 }  // namespace

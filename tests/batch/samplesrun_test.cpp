@@ -4,6 +4,7 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <csvreadback.h>
 #include <logcapture.h>
 #include <samples.h>
 #include <tempdir.h>
@@ -78,6 +79,53 @@ TEST_F(SamplesRun, PdfReport)
     const std::string info =
         CommandOutput("pdfinfo '" + m_out.File("report.pdf").utf8_string() + "'");
     EXPECT_EQ(std::to_string(pages), PdfInfoValue(info, "Pages")) << info;
+}
+
+TEST_F(SamplesRun, CsvSpreadsheet)
+{
+    ScriptedHost host;
+    host.chosenFile = m_out.File("photos.csv");
+    host.chosenFolder = m_out.Path();
+    EXPECT_EQ(m_loaded, Run(OUTPUT_SINGLE_CSV, host).extracted);
+
+    const CsvReadBack read = ReadCsvWithPython(ReadFileBytes(m_out.File("photos.csv")));
+    ASSERT_TRUE(read) << read.error;
+    ASSERT_EQ(static_cast<size_t>(m_loaded) + 1, read.rows.size());
+    size_t row = 1;
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        if (!m_loads[i])
+            continue;
+        const std::vector<std::string>& cells = read.rows[row++];
+        SCOPED_TRACE(m_inputs[i].utf8_string());
+        ASSERT_EQ(51u, cells.size());
+        EXPECT_EQ(ExpectedCsvTextCells(m_inputs[i]),
+                  std::vector<std::string>(cells.begin(), cells.begin() + 44));
+    }
+
+    // The plain numbers of photos with and without a position, as exiftool reads them.
+    struct Numbers
+    {
+        const char* sample;
+        std::vector<std::string> numbers;  ///< latitude to focal length
+    };
+    const Numbers expected[] = {
+        {"exiftool/GoPro.jpg",  // north and west, below sea level
+         {"40.658419", "-73.993354", "-3.983", "0.00083", "2.8", "100", "3"}},
+        {"ianare/Kodak_CX7530.jpg",  // south and east, no altitude, no ISO
+         {"-0.3713", "36.056417", "", "0.004", "4.6", "", "16.8"}},
+        {"exiftool/Casio2.jpg", {"", "", "", "0.0125", "3.9", "", "12.2"}},  // no GPS
+        // An altitude reference without altitude, a latitude of one rational;
+        // an exposure of 2^32-1 s, shown in exponential form in the summary.
+        {"pillow/exif_gps.jpg", {"", "", "", "4294967295", "", "", ""}},
+    };
+    for (const Numbers& photo : expected) {
+        const std::string path = SamplePath(photo.sample).utf8_string();
+        const auto found = std::find_if(read.rows.begin(), read.rows.end(),
+                                        [&](const auto& cells) { return cells[0] == path; });
+        ASSERT_NE(found, read.rows.end()) << photo.sample;
+        EXPECT_EQ(photo.numbers, std::vector<std::string>(found->begin() + 44, found->end()))
+            << photo.sample;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <dlfcn.h>
+#include <map>
 #include <sstream>
 
 #include <wx/filename.h>
@@ -268,8 +269,10 @@ TEST_P(SaveChooser, CancelledProcessesNothing)
     EXPECT_EQ("/kept", result.lastFolder);
     EXPECT_TRUE(FileNamesIn(run.out.Path()).empty());
     EXPECT_TRUE(log.Errors().empty());
-    const std::string wildcard = GetParam() == OUTPUT_SINGLE_TEXT ? "Text Files (*.txt)|*.txt||"
-                                                                  : "PDF Files (*.pdf)|*.pdf||";
+    const std::map<int, std::string> wildcards = {{OUTPUT_SINGLE_TEXT, "Text Files (*.txt)|*.txt||"},
+                                                  {OUTPUT_SINGLE_PDF, "PDF Files (*.pdf)|*.pdf||"},
+                                                  {OUTPUT_SINGLE_CSV, "CSV Files (*.csv)|*.csv||"}};
+    const std::string wildcard = wildcards.at(GetParam());
     EXPECT_EQ((std::vector<std::string>{"BeginBusy", "ShowProgress 2", "Choose " + wildcard,
                                         "Update 0", "HideProgress", "EndBusy",
                                         "ShowGatheredMessages"}),
@@ -294,7 +297,7 @@ TEST_P(SaveChooser, StartFolderAndLastFolder)
                           Case{"", last.Path(), last.Path()},
                           Case{output + "/gone/deeper", last.Path(), output},
                           Case{"", "", wxFileName::GetCwd()}}) {
-        SingleRun run(GetParam(), GetParam() == OUTPUT_SINGLE_TEXT ? "x.txt" : "x.pdf");
+        SingleRun run(GetParam(), "x.out");
         run.AddInputs({"Alpha"});
         run.settings.outputFolder = c.outputFolder;
         run.settings.lastFolder = c.lastFolder;
@@ -346,9 +349,7 @@ TEST_P(SaveChooser, OutputThatCannotBeOpenedStopsAtFirstPass)
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, SaveChooser,
-                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return info.param == OUTPUT_SINGLE_TEXT ? "Text" : "Pdf";
-                         });
+                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV),
+                         SingleOutputName);
 
 }  // namespace

@@ -23,6 +23,9 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
         {"--text", dir.File("t.txt"), "--pdf", dir.File("p.pdf"), photo},  // two outputs
         {"--overwrite=maybe", photo},
         {"--keep-date", "--text", dir.File("t.txt"), photo},        // separate files only
+        {"--keep-date", "--csv", "-", photo},
+        {"--csv", "-", "--text", dir.File("t.txt"), photo},
+        {"--csv", "", photo},                                       // no output name
         {"--separate", dir.File("no such folder"), photo},
     };
     for (const auto& args : cases) {
@@ -42,7 +45,8 @@ TEST(CliUsage, HelpShowsAnExampleForEachOutputAndVersionTheName)
     const CliResult help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* example : {"vantrell-cli photo.jpg ", "vantrell-cli --separate out ",
-                                "vantrell-cli --text all.txt ", "vantrell-cli --pdf report.pdf "})
+                                "vantrell-cli --text all.txt ", "vantrell-cli --pdf report.pdf ",
+                                "vantrell-cli --csv photos.csv ", "vantrell-cli --csv - "})
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
 
     const CliResult version = RunCli({"--version"});
@@ -80,6 +84,23 @@ TEST(CliMessages, ProgressLineOnlyOnATerminal)
     EXPECT_EQ(RunCliOnTerminal({"-q", "--separate", dir.File("out"), "--overwrite=yes", args[2]}).err, "");
     EXPECT_EQ(RunCli({"--separate", dir.File("out"), "--overwrite=yes", args[2]}).err,
               "Extracted EXIF from 1 out of 1 files.\n");
+}
+
+TEST(CliMessages, NoProgressLineAmongRowsOrSummariesOnTheTerminal)
+{
+    TempDir dir;
+    const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
+    // The spreadsheet to a file: progress as for any file output.
+    const CliResult file = RunCliOnTerminal({"--csv", dir.File("a.csv"), photo});
+    EXPECT_NE(file.err.find("\rProcessing 1 of 1"), std::string::npos) << file.err;
+    for (const std::vector<wxString>& args :
+         {std::vector<wxString>{"--csv", "-", photo}, std::vector<wxString>{photo}}) {
+        const CliResult shown = RunCliOnTerminal(args, {}, true);
+        SCOPED_TRACE(shown.err);
+        EXPECT_EQ(shown.err.find("Processing"), std::string::npos);
+        EXPECT_NE(shown.err.find("Camera make"), std::string::npos);  // the output was there
+        EXPECT_NE(shown.err.find("Extracted EXIF from 1 out of 1 files."), std::string::npos);
+    }
 }
 
 TEST(CliMessages, UnwritableOutputsAreRefusedInTheSystemsWords)

@@ -107,6 +107,26 @@ TEST(CliOutputs, TextFileIsTheEngines)
     EXPECT_EQ(result.out, "");
 }
 
+TEST(CliOutputs, CsvFileIsTheEnginesAndStandardOutputTheSameWithoutMark)
+{
+    TempDir dir;
+    const std::vector<wxString> inputs = WriteInputs(dir);
+    const CliResult file = RunCli(CliArgs({"--csv", dir.File("cli.csv")}, inputs));
+    const CliResult stream = RunCli(CliArgs({"--csv", "-"}, inputs));
+    RunEngine(OUTPUT_SINGLE_CSV, inputs, dir.File("engine.csv"));
+
+    const std::string engine = ReadFileBytes(dir.File("engine.csv"));
+    ASSERT_EQ(engine.rfind(kBom + "Path,", 0), 0u);
+    EXPECT_EQ(ReadFileBytes(dir.File("cli.csv")), engine);
+    EXPECT_EQ(file.out, "");
+    EXPECT_EQ(stream.out, engine.substr(kBom.size()));
+    for (const CliResult& result : {file, stream}) {
+        EXPECT_EQ(Lines(result.err).back(), "Extracted EXIF from 2 out of 3 files.");
+        EXPECT_EQ(result.status, 1);
+    }
+    EXPECT_FALSE(wxFileExists("-"));
+}
+
 /// A PDF without what differs between two runs: its creation date and the
 /// document ID derived from it.
 std::string WithoutDateAndId(const std::string& pdf)
@@ -126,17 +146,22 @@ TEST(CliOutputs, PdfReportIsTheEnginesApartFromDateAndId)
     EXPECT_EQ(WithoutDateAndId(cli), WithoutDateAndId(ReadFileBytes(dir.File("engine.pdf"))));
 }
 
-TEST(CliOutputs, EverySamplePhotoGivesTheEnginesTextFile)
+TEST(CliOutputs, EverySamplePhotoGivesTheEnginesTextFileAndSpreadsheet)
 {
     REQUIRE_SAMPLES();
-    TempDir dir;
     const wxArrayString samples = SampleFiles();
     const std::vector<wxString> inputs(samples.begin(), samples.end());
-    const CliResult result = RunCli(CliArgs({"--text", dir.File("cli.txt")}, inputs));
-    const BatchResult engine = RunEngine(OUTPUT_SINGLE_TEXT, inputs, dir.File("engine.txt"));
-    EXPECT_EQ(ReadFileBytes(dir.File("cli.txt")), ReadFileBytes(dir.File("engine.txt")));
-    EXPECT_EQ(Lines(result.err).back(), wxString::Format("Extracted EXIF from %i out of %i files.",
-                                                         engine.extracted, engine.total).utf8_string());
+    for (const auto& [option, type] : {std::pair{"--text", OUTPUT_SINGLE_TEXT},
+                                       std::pair{"--csv", OUTPUT_SINGLE_CSV}}) {
+        SCOPED_TRACE(option);
+        TempDir dir;
+        const CliResult result = RunCli(CliArgs({option, dir.File("cli.out")}, inputs));
+        const BatchResult engine = RunEngine(type, inputs, dir.File("engine.out"));
+        EXPECT_EQ(ReadFileBytes(dir.File("cli.out")), ReadFileBytes(dir.File("engine.out")));
+        EXPECT_EQ(Lines(result.err).back(),
+                  wxString::Format("Extracted EXIF from %i out of %i files.", engine.extracted,
+                                   engine.total).utf8_string());
+    }
 }
 
 }  // namespace

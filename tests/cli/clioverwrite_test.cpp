@@ -193,12 +193,13 @@ TEST(ExistingSingleOutput, IsAskedAboutLikeTheSaveDialog)
     const SingleCase cases[] = {
         {"--text", "--overwrite=yes", Replaced}, {"--text", "--overwrite=no", Kept},
         {"--text", "--overwrite=keep", Numbered}, {"--pdf", "--overwrite=no", Kept},
-        {"--pdf", "--overwrite=keep", Numbered},
+        {"--pdf", "--overwrite=keep", Numbered}, {"--csv", "--overwrite=yes", Replaced},
+        {"--csv", "--overwrite=no", Kept}, {"--csv", "--overwrite=keep", Numbered},
     };
     for (const SingleCase& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.mode);
         TempDir dir;
-        const wxString ext = wxString(c.option) == "--text" ? ".txt" : ".pdf";
+        const wxString ext = "." + wxString(c.option).Mid(2);
         const wxString output = dir.Write("all" + ext, kOld);
         const wxString input = dir.Write("a.jpg", PhotoOf("A"));
         const CliResult result = RunCli({c.option, output, c.mode, input});

@@ -92,14 +92,16 @@ CliResult RunCli(const std::vector<wxString>& args, const std::string& input, co
     return result;
 }
 
-CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string& typed)
+CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string& typed,
+                           bool outputOnTerminal)
 {
     FILE* out = std::tmpfile();
     CliResult result;
     int terminal = -1;
     const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
     if (child == 0) {
-        dup2(fileno(out), STDOUT_FILENO);
+        if (!outputOnTerminal)
+            dup2(fileno(out), STDOUT_FILENO);
         StartProgram(args, {});
     }
     if (child > 0) {

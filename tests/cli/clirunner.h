@@ -21,10 +21,11 @@ CliResult RunCli(const std::vector<wxString>& args, const std::string& input = {
                  const wxString& folder = {}, const std::vector<std::string>& environment = {});
 
 /// Runs the program with standard input and standard error on a terminal
-/// (a pseudo-terminal) and standard output on a file; typed is what the user
-/// types there. err is what the terminal showed, typing echoed, with each
-/// line feed shown as CR LF.
-CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string& typed = {});
+/// (a pseudo-terminal) and standard output on a file, or on the terminal too
+/// with outputOnTerminal; typed is what the user types there. err is what the
+/// terminal showed, typing echoed, with each line feed shown as CR LF.
+CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string& typed = {},
+                           bool outputOnTerminal = false);
 
 /// The lines of a text, without their line feeds.
 std::vector<std::string> Lines(const std::string& text);

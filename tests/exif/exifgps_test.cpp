@@ -45,6 +45,8 @@ TEST(GpsRules, LongitudeSignFromReferenceBeforeOrAfter)
     EXPECT_EQ(east.lonDegrees, 122.0);
     EXPECT_EQ(east.lonMinutes, 25.0);
     EXPECT_EQ(east.lonSeconds, 4.5);
+    EXPECT_TRUE(east.longitudeRead);
+    EXPECT_FALSE(east.latitudeRead);
 }
 
 TEST(GpsRules, ReferenceBytes)
@@ -65,11 +67,16 @@ TEST(GpsRules, CoordinateConditions)
     // Count other than 3, and a type other than RATIONAL/SRATIONAL, are skipped.
     EXPECT_EQ(ParseGps({Rational(0x0002, {{48, 1}, {30, 1}})}).latDegrees, 0.0);
     EXPECT_EQ(ParseGps({Long(0x0002, {48, 30, 36})}).latDegrees, 0.0);
+    // What was skipped is not read; zeros that were stored are.
+    EXPECT_FALSE(ParseGps({Rational(0x0002, {{48, 1}, {30, 1}})}).latitudeRead);
+    EXPECT_FALSE(ParseGps({Long(0x0002, {48, 30, 36})}).latitudeRead);
+    EXPECT_TRUE(ParseGps({Rational(0x0002, {{0, 1}, {0, 1}, {0, 1}})}).latitudeRead);
     // SRATIONAL is accepted; its sign bits are not interpreted.
     const ExifGpsInfo signedEntry = ParseGps({SRational(0x0002, {{-1, 1}, {0, 1}, {0, 1}})});
     EXPECT_EQ(signedEntry.latDegrees, 4294967295.0);
     // Rationals reaching beyond the block are skipped.
     EXPECT_EQ(ParseGps({Latitude().WithValueField(0xFFFFFFF0)}).latDegrees, 0.0);
+    EXPECT_FALSE(ParseGps({Latitude().WithValueField(0xFFFFFFF0)}).latitudeRead);
 }
 
 TEST(GpsRules, Altitude)
@@ -83,6 +90,9 @@ TEST(GpsRules, Altitude)
     EXPECT_EQ(ParseGps({altitude, below}).altitudeRef, 1);
     // Any count: one rational is read at the value field's offset.
     EXPECT_EQ(ParseGps({Rational(0x0006, {{3, 2}, {7, 1}})}).altitude, 1.5);
+    // Read even at sea level; a reference alone is no altitude.
+    EXPECT_TRUE(ParseGps({Rational(0x0006, {{0, 1}})}).altitudeRead);
+    EXPECT_FALSE(ParseGps({below}).altitudeRead);
 }
 
 TEST(GpsRules, TimeDopAndDate)

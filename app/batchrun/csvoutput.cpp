@@ -1,0 +1,68 @@
+#include "csvoutput.h"
+
+#include "csvrow.h"
+
+#include <crlftextfile.h>
+#include <wxexiffile.h>
+#include <ztfilecommon.h>
+
+CsvOutput::CsvOutput(FILE* stream, const wxString& name) : m_stream(stream), m_name(name)
+{
+    Write(CsvHeaderRow());
+}
+
+bool CsvOutput::Open(const wxString& path)
+{
+    m_name = path;
+    if (!m_file.Open(path, "wb")) {
+        ztFileCommon::OpenFailedMessage(path);
+        return false;
+    }
+    m_stream = m_file.fp();
+    if (WriteUtf8ByteOrderMark(m_file) && Write(CsvHeaderRow()))
+        return true;
+    ReportFailureOnce();
+    FlushAndClose(m_file);  // what was written is reported lost already
+    m_stream = nullptr;
+    return false;
+}
+
+ImageOutcome CsvOutput::WriteImage(int, int, const wxString& inputPath)
+{
+    if (!m_stream)
+        return ImageOutcome::StopRun;
+
+    wxEXIFFile exif;
+    if (!LoadInputImage(inputPath, exif))
+        return ImageOutcome::Skipped;
+    return Write(CsvPhotoRow(inputPath.utf8_string(), exif)) ? ImageOutcome::Extracted
+                                                             : ImageOutcome::StopRun;
+}
+
+bool CsvOutput::Finish()
+{
+    if (!m_stream)
+        return true;
+    // A full or failing disk often refuses only what is still buffered.
+    const bool stored = m_file.IsOpened() ? FlushAndClose(m_file)
+                                          : std::fflush(m_stream) == 0 && !std::ferror(m_stream);
+    m_stream = nullptr;
+    if (!stored)
+        ReportFailureOnce();
+    return stored;
+}
+
+bool CsvOutput::Write(const std::string& bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
+        return true;
+    ReportFailureOnce();
+    return false;
+}
+
+void CsvOutput::ReportFailureOnce()
+{
+    if (!m_failureReported)
+        ReportOutputError(m_name);
+    m_failureReported = true;
+}
