@@ -1,5 +1,7 @@
 #include "csvoutput.h"
 
+#include <filenamebytes.h>
+
 #include "csvrow.h"
 
 #include <crlftextfile.h>
@@ -35,7 +37,7 @@ ImageOutcome CsvOutput::WriteImage(int, int, const wxString& inputPath)
     wxEXIFFile exif;
     if (!LoadInputImage(inputPath, exif))
         return ImageOutcome::Skipped;
-    return Write(CsvPhotoRow(inputPath.utf8_string(), exif)) ? ImageOutcome::Extracted
+    return Write(CsvPhotoRow(FileNameAsText(inputPath), exif)) ? ImageOutcome::Extracted
                                                              : ImageOutcome::StopRun;
 }
 

@@ -187,6 +187,15 @@ bool IsStrayByte(wxUniChar c)
     return c.GetValue() >= kFirstStandIn && c.GetValue() <= kLastStandIn;
 }
 
+std::string FileNameAsText(const wxString& name)
+{
+    wxString text;
+    text.reserve(name.length());
+    for (const wxUniChar c : name)
+        text += IsStrayByte(c) ? wxUniChar(0xFFFD) : c;
+    return text.utf8_string();
+}
+
 std::string AsciiFileName(const wxString& name)
 {
     std::string ascii;

@@ -50,6 +50,10 @@ bool IsStrayByte(wxUniChar c);
 /// Basic Multilingual Plane), as on Windows, and a stray byte one "_".
 std::string AsciiFileName(const wxString& name);
 
+/// The name as UTF-8 text for data files (the spreadsheet's Path): as it is,
+/// each stray byte written as one U+FFFD replacement character.
+std::string FileNameAsText(const wxString& name);
+
 /// The name as a message shows it: as it is, except that the bytes of
 /// control characters (C0, DEL, C1) and stray bytes are shown as octal
 /// escapes ("\033"), so that no name can drive the terminal or box showing it.

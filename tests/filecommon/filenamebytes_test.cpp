@@ -64,6 +64,17 @@ TEST(FileNameBytes, NamesReadAsTextAndGiveBackTheirBytes)
     }
 }
 
+TEST(FileNameBytes, AsTextEachStrayByteIsOneReplacementCharacter)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"caf\xC3\xA9 \x1B.jpg", "caf\xC3\xA9 \x1B.jpg"},  // valid text as it is, controls too
+        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"\xE2\x82" "x", "\xEF\xBF\xBD\xEF\xBF\xBD" "x"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(FileNameAsText(FileNameFromBytes(bytes.c_str())), text);
+}
+
 TEST(FileNameBytes, EveryShortByteStringSurvivesTheRoundTrip)
 {
     // All two-byte strings, and three- and four-byte ones from the bytes at
