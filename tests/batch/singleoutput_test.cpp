@@ -4,31 +4,17 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <harurefusals.h>
 #include <jpegbuilder.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
-#include <hpdf.h>
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <sstream>
 
 #include <wx/filename.h>
-
-// Stands in for libharu's text drawing, so that a test can make the library
-// refuse a block; otherwise it passes every call on to the library.
-static bool g_refuseDrawing = false;
-
-extern "C" HPDF_STATUS HPDF_Page_TextOut(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char* text)
-{
-    using TextOut = HPDF_STATUS (*)(HPDF_Page, HPDF_REAL, HPDF_REAL, const char*);
-    static const auto library = reinterpret_cast<TextOut>(dlsym(RTLD_NEXT, "HPDF_Page_TextOut"));
-    if (g_refuseDrawing || !library)
-        return HPDF_PAGE_INVALID_GMODE;
-    return library(page, x, y, text);
-}
 
 namespace {
 
@@ -230,10 +216,10 @@ TEST(PdfReport, BlockThatCannotBeLaidOutIsReportedAndNotCounted)
     LogCapture log;
     SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
     run.AddInputs({"Alpha", "Beta", "Gamma"});
-    run.host.onUpdate = [](int index) { g_refuseDrawing = index == 1; };
+    run.host.onUpdate = [](int index) { g_haruRefusals.textOut = index == 1; };
 
     const BatchResult result = run.Run();
-    g_refuseDrawing = false;
+    g_haruRefusals = {};
 
     EXPECT_EQ(2, result.extracted);
     EXPECT_EQ(std::vector<wxString>{"Error on output file: " + run.out.File("report.pdf") + "\n"},
