@@ -234,6 +234,34 @@ TEST(PdfReport, BlockThatCannotBeLaidOutIsReportedAndNotCounted)
               WithoutWhiteSpace(pdf.pages[2]));
 }
 
+// A page the report cannot add, as past libharu's page limit: the image that
+// needed it is not counted and "Error on output file" names the report. The
+// run ends there, since every later page would be refused too, and the report
+// keeps each image counted on a page of its own.
+TEST(PdfReport, PageThatCannotBeAddedIsReportedAndEndsTheRun)
+{
+    LogCapture log;
+    SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
+    run.AddInputs({"Alpha", "Beta", "Gamma", "Delta"});
+    // Refused from the page after Beta's on.
+    run.host.onUpdate = [](int index) { g_haruRefusals.addPage = index >= 1; };
+
+    const BatchResult result = run.Run();
+    g_haruRefusals = {};
+
+    EXPECT_EQ(2, result.extracted);
+    EXPECT_EQ(std::vector<wxString>{"Error on output file: " + run.out.File("report.pdf") + "\n"},
+              log.Errors());
+    EXPECT_EQ("Extracted EXIF from 2 out of 4 files.\n", log.Records().back().message);
+    EXPECT_EQ(3, run.host.Count("Update "));
+    const PdfInfo pdf = ReadPdf(run.out.File("report.pdf"), 2);
+    EXPECT_EQ("2", PdfInfoValue(pdf.info, "Pages")) << pdf.info;
+    for (int page = 0; page < 2; ++page)
+        EXPECT_EQ(WithoutWhiteSpace(SummaryOf(run.settings.inputFiles[page]).utf8_string()),
+                  WithoutWhiteSpace(pdf.pages[page]))
+            << "page " << page + 1;
+}
+
 class SaveChooser : public testing::TestWithParam<int>
 {
 };
