@@ -21,6 +21,13 @@ ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& i
 {
     if (!m_report.GetDocument())
         return ImageOutcome::StopRun;
+    // This image has no page of its own. A page refused once (libharu's
+    // limits, memory) stays refused, so the run ends rather than reading every
+    // remaining photo to refuse it; the report keeps each image counted so far.
+    if (m_pageRefused) {
+        ReportOutputError(m_path);
+        return ImageOutcome::StopRun;
+    }
 
     wxString text;
     if (!LoadSummary(inputPath, text))
@@ -32,7 +39,7 @@ ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& i
     // Even after a failed block: whatever it left on its page must not run
     // into the next image's summary.
     if (index < total - 1)
-        m_report.NewPage();
+        m_pageRefused = !m_report.NewPage();
     return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;
 }
 

@@ -14,6 +14,8 @@ public:
     /// image and ends the run.
     bool Open(const wxString& path, const wxString& creator);
 
+    /// An image that cannot get a page of its own is an output error, not
+    /// counted, and ends the run.
     ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
     /// Saves the report, and says whether it reached the disk.
     bool Finish() override;
@@ -21,4 +23,5 @@ public:
 private:
     PDFReportFile m_report;
     wxString m_path;
+    bool m_pageRefused = false;  ///< the page for the next image could not be added
 };

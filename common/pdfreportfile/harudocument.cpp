@@ -12,6 +12,13 @@ constexpr double kPointsPerMm = 72.0 / 25.4;
 // Base-14 fonts take their text as Windows-1252 bytes under this name.
 constexpr const char* kFontEncoding = "WinAnsiEncoding";
 
+// By default libharu hangs every page on the root of the page tree and caps
+// that list at 32,767, refusing the next page. Pages go into nodes of this
+// size below the root instead: the largest array the PDF reference's
+// implementation limits promise every reader. The library's next limit is
+// then its cap on objects (8,388,607, three per page): about 2.8 million pages.
+constexpr HPDF_UINT kPagesPerTreeNode = 8191;
+
 float ToPoints(double mm)
 {
     return static_cast<float>(mm * kPointsPerMm);
@@ -27,9 +34,12 @@ float Channel(std::uint32_t color, int shift)
 HaruDocument::HaruDocument() : m_doc(HPDF_New(&HaruDocument::OnError, this))
 {
     // Document information is written as UTF-16, so it can hold any text.
+    // The page tree is set up before the first page, as libharu requires.
     if (m_doc)
         Check(HPDF_UseUTFEncodings(m_doc), "HPDF_UseUTFEncodings") &&
-            Check(HPDF_SetCurrentEncoder(m_doc, "UTF-8"), "HPDF_SetCurrentEncoder");
+            Check(HPDF_SetCurrentEncoder(m_doc, "UTF-8"), "HPDF_SetCurrentEncoder") &&
+            Check(HPDF_SetPagesConfiguration(m_doc, kPagesPerTreeNode),
+                  "HPDF_SetPagesConfiguration");
 }
 
 HaruDocument::~HaruDocument()

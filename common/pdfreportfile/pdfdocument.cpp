@@ -98,10 +98,13 @@ bool PdfDocument::AddPage(int orientation, wxPaperSize paperSize)
         wxLogDebug("PDF: paper size %d is not supported", static_cast<int>(paperSize));
         return false;
     }
+    m_pageMissing = !m_haru->AddA4Page(orientation == wxLANDSCAPE);
+    if (m_pageMissing)
+        return false;
     m_orientation = orientation;
     m_x = m_leftMargin;
     m_y = m_topMargin;
-    return m_haru->AddA4Page(orientation == wxLANDSCAPE);
+    return true;
 }
 
 const char* PdfDocument::FontName(bool bold) const
@@ -133,7 +136,7 @@ bool PdfDocument::WriteMarkup(const wxString& markup)
         wxLogDebug("PDF: markup block dropped (%s): %s", error, markup);
         return false;
     }
-    if (!m_haru->HasPage() && !AddPage(m_orientation))
+    if (m_pageMissing && !AddPage(m_orientation))
         return false;
 
     bool written = true;
@@ -172,6 +175,9 @@ bool PdfDocument::WriteLines(const std::vector<StyledRun>& runs, ParagraphAlign 
 {
     if (runs.empty())
         return true;
+    // A block that lost its page draws nothing more.
+    if (m_pageMissing)
+        return false;
     const double right = m_haru->PageWidth() - m_rightMargin;
     const std::vector<TextLine> lines =
         BreakLines(runs, right - m_x, right - m_leftMargin,
@@ -184,7 +190,9 @@ bool PdfDocument::WriteLines(const std::vector<StyledRun>& runs, ParagraphAlign 
         const TextLine& line = lines[i];
         if (line.runs.empty())
             continue;
-        written = BreakPageIfFull() && written;
+        // Without its next page, the rest of the block has nowhere to go.
+        if (!BreakPageIfFull())
+            return false;
         const double room = right - m_x - line.width;
         const bool lastOfParagraph = i + 1 == lines.size();
         if (align == ParagraphAlign::Center)

@@ -47,7 +47,9 @@ public:
     /// A negative `right` makes the right margin equal to the left one.
     void SetMargins(double left, double top, double right = -1);
 
-    /// Starts a page; text continues at its top left margin.
+    /// Starts a page; text continues at its top left margin. False when the
+    /// page could not be added (libharu's limits, memory): the next block
+    /// then asks for a page again instead of landing on the page before.
     bool AddPage(int orientation, wxPaperSize paperSize = wxPAPER_A4);
     /// Lays the block out at the current position. A block that is not
     /// well-formed is dropped with a debug log line; false then.
@@ -79,6 +81,7 @@ private:
     double m_topMargin = 10;
     double m_rightMargin = 10;
     bool m_fitFirstPage = false;
+    bool m_pageMissing = true;  ///< no page yet, or the last one asked for was refused
     double m_x = 0;
     double m_y = 0;
 };

@@ -68,8 +68,7 @@ void PDFFile::SetSubject(const wxString& subject)
     m_pdf->SetSubject(subject);
 }
 
-void PDFFile::NewPage()
+bool PDFFile::NewPage()
 {
-    if (m_pdf)
-        m_pdf->AddPage(m_orientation, m_paperSize);
+    return m_pdf && m_pdf->AddPage(m_orientation, m_paperSize);
 }

@@ -31,8 +31,9 @@ public:
     void SetTitle(const wxString& title);
     void SetAuthor(const wxString& author);
     void SetSubject(const wxString& subject);
-    /// Adds a page in the orientation given to Create; ignored while no document is open.
-    void NewPage();
+    /// Adds a page in the orientation given to Create; false when no document
+    /// is open or the page could not be added.
+    bool NewPage();
 
     /// The open document, or null.
     PdfDocument* GetDocument() const { return m_pdf.get(); }

@@ -47,8 +47,12 @@ bool PDFReportFile::Open(const wxString& fileName, int orientation, const wxStri
     if (!Create(fileName, orientation, creator))
         return false;
     m_pdf->SetMargins(20, 15, -1);
-    m_pdf->AddPage(m_orientation, m_paperSize);
-    return true;
+    if (NewPage())
+        return true;
+    // A document that cannot take its first page can take nothing.
+    m_pdf.reset();
+    m_fileName.clear();
+    return false;
 }
 
 bool PDFReportFile::Write(const wxString& markup)

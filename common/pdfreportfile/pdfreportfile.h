@@ -11,7 +11,8 @@ public:
     /// Closes the report, saving an open document.
     ~PDFReportFile();
 
-    /// Create, then margins 20 mm left and right, 15 mm top, and the first page.
+    /// Create, then margins 20 mm left and right, 15 mm top, and the first
+    /// page. False, with no document open, when any of it fails.
     bool Open(const wxString& fileName, int orientation, const wxString& creator);
     /// Appends markup, unchanged; outside a paragraph it is handed over at
     /// once. False when a block handed over could not be laid out (or there

@@ -4,32 +4,18 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <harurefusals.h>
 #include <jpegbuilder.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
-#include <hpdf.h>
 
 #include <algorithm>
-#include <dlfcn.h>
 #include <map>
 #include <sstream>
 
 #include <wx/filename.h>
-
-// Stands in for libharu's text drawing, so that a test can make the library
-// refuse a block; otherwise it passes every call on to the library.
-static bool g_refuseDrawing = false;
-
-extern "C" HPDF_STATUS HPDF_Page_TextOut(HPDF_Page page, HPDF_REAL x, HPDF_REAL y, const char* text)
-{
-    using TextOut = HPDF_STATUS (*)(HPDF_Page, HPDF_REAL, HPDF_REAL, const char*);
-    static const auto library = reinterpret_cast<TextOut>(dlsym(RTLD_NEXT, "HPDF_Page_TextOut"));
-    if (g_refuseDrawing || !library)
-        return HPDF_PAGE_INVALID_GMODE;
-    return library(page, x, y, text);
-}
 
 namespace {
 
@@ -231,10 +217,10 @@ TEST(PdfReport, BlockThatCannotBeLaidOutIsReportedAndNotCounted)
     LogCapture log;
     SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
     run.AddInputs({"Alpha", "Beta", "Gamma"});
-    run.host.onUpdate = [](int index) { g_refuseDrawing = index == 1; };
+    run.host.onUpdate = [](int index) { g_haruRefusals.textOut = index == 1; };
 
     const BatchResult result = run.Run();
-    g_refuseDrawing = false;
+    g_haruRefusals = {};
 
     EXPECT_EQ(2, result.extracted);
     EXPECT_EQ(std::vector<wxString>{"Error on output file: " + run.out.File("report.pdf") + "\n"},
@@ -247,6 +233,34 @@ TEST(PdfReport, BlockThatCannotBeLaidOutIsReportedAndNotCounted)
     EXPECT_EQ("", WithoutWhiteSpace(pdf.pages[1]));
     EXPECT_EQ(WithoutWhiteSpace(SummaryOf(run.settings.inputFiles[2]).utf8_string()),
               WithoutWhiteSpace(pdf.pages[2]));
+}
+
+// A page the report cannot add, as past libharu's page limit: the image that
+// needed it is not counted and "Error on output file" names the report. The
+// run ends there, since every later page would be refused too, and the report
+// keeps each image counted on a page of its own.
+TEST(PdfReport, PageThatCannotBeAddedIsReportedAndEndsTheRun)
+{
+    LogCapture log;
+    SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
+    run.AddInputs({"Alpha", "Beta", "Gamma", "Delta"});
+    // Refused from the page after Beta's on.
+    run.host.onUpdate = [](int index) { g_haruRefusals.addPage = index >= 1; };
+
+    const BatchResult result = run.Run();
+    g_haruRefusals = {};
+
+    EXPECT_EQ(2, result.extracted);
+    EXPECT_EQ(std::vector<wxString>{"Error on output file: " + run.out.File("report.pdf") + "\n"},
+              log.Errors());
+    EXPECT_EQ("Extracted EXIF from 2 out of 4 files.\n", log.Records().back().message);
+    EXPECT_EQ(3, run.host.Count("Update "));
+    const PdfInfo pdf = ReadPdf(run.out.File("report.pdf"), 2);
+    EXPECT_EQ("2", PdfInfoValue(pdf.info, "Pages")) << pdf.info;
+    for (int page = 0; page < 2; ++page)
+        EXPECT_EQ(WithoutWhiteSpace(SummaryOf(run.settings.inputFiles[page]).utf8_string()),
+                  WithoutWhiteSpace(pdf.pages[page]))
+            << "page " << page + 1;
 }
 
 class SaveChooser : public testing::TestWithParam<int>

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <regex>
 
 namespace {
@@ -50,12 +52,13 @@ TEST(PdfDocumentFile, OpenAndCloseWriteOneEmptyA4PageWithTheDocumentInformation)
     // Opened with the whole first page fitted, pages in one continuous column.
     const std::string bytes = ReadFileBytes(path);
     EXPECT_NE(bytes.find("/PageLayout /OneColumn"), std::string::npos);
-    std::smatch kids, openAction, destination;
-    ASSERT_TRUE(std::regex_search(bytes, kids, std::regex(R"(/Kids \[ *(\d+) 0 R)")));
+    const std::string pages = RunTool({"qpdf", "--show-pages", path}).output;
+    std::smatch firstPage, openAction, destination;
+    ASSERT_TRUE(std::regex_search(pages, firstPage, std::regex(R"(^page 1: (\d+) 0 R)"))) << pages;
     ASSERT_TRUE(std::regex_search(bytes, openAction, std::regex(R"(/OpenAction (\d+) 0 R)")));
     const std::regex fitDestination("\n" + openAction[1].str() + R"( 0 obj\s*\[ *(\d+) 0 R /Fit *\])");
     ASSERT_TRUE(std::regex_search(bytes, destination, fitDestination));
-    EXPECT_EQ(destination[1], kids[1]) << "the open action fits the first page";
+    EXPECT_EQ(destination[1], firstPage[1]) << "the open action fits the first page";
 }
 
 TEST(PdfDocumentFile, UsesTheBase14FontsWithoutEmbeddingThem)
@@ -113,6 +116,40 @@ TEST(PdfDocumentFile, SavingWithoutAPageStillGivesAValidPdf)
     const ToolResult check = RunTool({"qpdf", "--check", path});
     EXPECT_EQ(check.exitCode, 0) << check.output;
     EXPECT_EQ(PdfInfoField(path, "Pages"), "1");
+}
+
+// libharu refuses the 32,768th page of a page tree with all pages under its
+// root; the document spreads them over nodes of 8,191 pages instead. 8,200
+// pages span two nodes, which is where the order could go wrong.
+TEST(PdfDocumentFile, PagesBeyondOnePageTreeNodeKeepTheirOrder)
+{
+    REQUIRE_TOOL("pdftotext");
+    constexpr int kPages = 8200;
+    TempDir dir;
+    const wxString path = dir.File("long.pdf");
+    PdfDocument document(wxPORTRAIT);
+    for (int page = 1; page <= kPages; ++page)
+        ASSERT_TRUE(document.AddPage(wxPORTRAIT) &&
+                    document.WriteMarkup(wxString::Format("<p>page %d</p>", page)))
+            << "page " << page;
+    ASSERT_TRUE(document.SaveAsFile(path));
+
+    EXPECT_EQ(PdfInfoField(path, "Pages"), std::to_string(kPages));
+    for (const int page : {1, 8191, 8192, kPages})
+    {
+        const std::string number = std::to_string(page);
+        std::string text = RunTool({"pdftotext", "-f", number, "-l", number, path, "-"}).output;
+        text.erase(std::remove_if(text.begin(), text.end(), isspace), text.end());
+        EXPECT_EQ(text, "page" + number);
+    }
+    // The root and, below it, more than one node holding pages; libharu
+    // writes no object streams, so every dictionary stands in the file.
+    const std::string bytes = ReadFileBytes(path);
+    int nodes = 0;
+    for (size_t at = bytes.find("/Type /Pages\n"); at != std::string::npos;
+         at = bytes.find("/Type /Pages\n", at + 1))
+        ++nodes;
+    EXPECT_GE(nodes, 3) << "the pages must span more than one node of the page tree";
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // The paragraph writer and the report's life cycle. The blocks handed to the
 // document are read from the writer's debug log, which shows each one.
 #include "asnobody.h"
+#include "harurefusals.h"
 #include "logcapture.h"
 #include "pdfreportfile.h"
 #include "pdftools.h"
+#include "reportpage.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +176,54 @@ TEST_F(ReportWriter, SaveReportsAFileThatCannotBeWritten)
     EXPECT_TRUE(report.Save());
     EXPECT_TRUE(wxFileName::FileExists(path));
     EXPECT_TRUE(report.Close());
+}
+
+// A page libharu refuses (past its page limit, out of memory) is reported, and
+// nothing meant for it lands on the page before: later blocks ask for the
+// page again.
+TEST(ReportLifeCycle, ARefusedPageIsReportedAndNothingLandsOnThePageBefore)
+{
+    REQUIRE_TOOL("pdftotext");
+    TempDir dir;
+    const wxString path = dir.File("report.pdf");
+    PDFReportFile report;
+    wxString longBlock = "<p>";
+    for (int line = 1; line <= 100; ++line)
+        longBlock += wxString::Format("line%d<br />", line);
+    longBlock += "</p>";
+
+    g_haruRefusals.addPage = true;
+    const bool openedWithoutFirstPage = report.Open(path, wxPORTRAIT, "test");
+    const bool documentLeftOpen = report.GetDocument() != nullptr;
+    g_haruRefusals = {};
+    ASSERT_FALSE(openedWithoutFirstPage);
+    ASSERT_FALSE(documentLeftOpen);
+    ASSERT_TRUE(report.Open(path, wxPORTRAIT, "test"));
+    g_haruRefusals.addPage = true;
+    const bool brokenToARefusedPage = report.Write(longBlock);
+    const bool pageAdded = report.NewPage();
+    const bool writtenWithoutPage = report.Write("<p>lost</p>");
+    g_haruRefusals = {};
+
+    EXPECT_FALSE(brokenToARefusedPage);
+    EXPECT_FALSE(pageAdded);
+    EXPECT_FALSE(writtenWithoutPage);
+    EXPECT_TRUE(report.Write("<p>after</p>"));
+    report.EndAll();
+    ASSERT_TRUE(report.Save());
+
+    // Page by page, in reading order: the lines that fit the first page, one
+    // on each line, then the block written once pages came again.
+    const auto linesPerPage =
+        static_cast<int>((ReportPage::kBreakAt - ReportPage::kTop) / ReportPage::kLineHeight);
+    std::vector<std::string> expected;
+    for (int line = 1; line <= linesPerPage; ++line)
+        expected.push_back("1 line" + std::to_string(line));
+    expected.push_back("2 after");
+    std::vector<std::string> shown;
+    for (const PlacedWord& word : ReadWords(path))
+        shown.push_back(std::to_string(word.page) + " " + word.text);
+    EXPECT_EQ(expected, shown);
 }
 
 TEST(ReportLifeCycle, OpenRefusesAnEmptyNameAndCloseThenWritesNothing)
