@@ -11,6 +11,9 @@ jobs="$(nproc)"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 
+# ccache leaves the build folder out of its hash, so that the build without
+# the GUI below takes the main build's objects from the cache.
+export CCACHE_NOHASHDIR=true
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 
