@@ -1,16 +1,20 @@
 # Two Debian packages from one build (cpack -G DEB in the build folder):
 # vantrell-cli, the command line alone, which needs no GUI library and so
 # suits a machine without a display, and vantrell, the GUI program with
-# everything a desktop shows of it.
+# everything a desktop shows of it. Without VANTRELL_BUILD_GUI only the first.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrell-cli RENAME copyright
         COMPONENT cli)
-install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrell RENAME copyright
-        COMPONENT gui)
+if(VANTRELL_BUILD_GUI)
+  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vantrell RENAME copyright
+          COMPONENT gui)
+  set(CPACK_COMPONENTS_ALL cli gui)
+else()
+  set(CPACK_COMPONENTS_ALL cli)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_VENDOR "Torvane Software")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_COMPONENTS_ALL cli gui)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -1,5 +1,5 @@
 # Two interface targets: wx::base for the headless engine and wx::core for
-# windows.
+# windows (only looked for when the GUI is built).
 function(vantrell_wx_target name)
   add_library(${name} INTERFACE IMPORTED GLOBAL)
   set(flags ${wxWidgets_CXX_FLAGS})
@@ -12,8 +12,10 @@ endfunction()
 
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS base)
 vantrell_wx_target(wx::base)
-find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
-vantrell_wx_target(wx::core)
+if(VANTRELL_BUILD_GUI)
+  find_package(wxWidgets 3.2 REQUIRED COMPONENTS core base)
+  vantrell_wx_target(wx::core)
+endif()
 
 # A static library of the headless engine: wxBase only, built with
 # wxUSE_GUI=0 so that a GUI header included by mistake fails to compile.

@@ -8,6 +8,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth dbus at-spi2-core fonts-dejavu-core
   poppler-utils qpdf python3
+  # readelf: the headless build's check that vantrell-cli needs no GUI library.
+  binutils
   clang libclang-rt-14-dev
   # The Debian packages: building them (dpkg-shlibdeps), checking their
   # files and driving the GUI under Xvfb.

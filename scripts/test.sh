@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the whole
-# suite (GUI tests under Xvfb), a check of the Debian packages, the suite
-# again under AddressSanitizer and UndefinedBehaviorSanitizer, then about two
-# minutes of fuzzing.
+# suite (GUI tests under Xvfb), a check of the Debian packages, the build
+# without the GUI and its tests, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then about two minutes of fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +11,9 @@ jobs="$(nproc)"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
 
+# ccache leaves the build folder out of its hash, so that the build without
+# the GUI below takes the main build's objects from the cache.
+export CCACHE_NOHASHDIR=true
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 
@@ -23,6 +26,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 
 # The Debian packages of this build, checked without installing them.
 bash scripts/check-packages.sh build
+
+# The engine and the command line without the GUI libraries.
+bash scripts/check-headless-build.sh build-nogui | tee "$logs/headless-unit.log"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
@@ -40,7 +46,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Fuzzing last: no test reads what it leaves behind.
 bash fuzz/run.sh 120
 
-# One closing line for the four runs (each stops the script if it fails).
+# One closing line for the five runs (each stops the script if it fails).
 total=0
 for count in $(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$logs"/*.log); do
   total=$((total + count))
