@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace {
 
 /// Inputs in the order both front ends process them: names with a space and
@@ -125,14 +123,6 @@ TEST(CliOutputs, CsvFileIsTheEnginesAndStandardOutputTheSameWithoutMark)
         EXPECT_EQ(result.status, 1);
     }
     EXPECT_FALSE(wxFileExists("-"));
-}
-
-/// A PDF without what differs between two runs: its creation date and the
-/// document ID derived from it.
-std::string WithoutDateAndId(const std::string& pdf)
-{
-    static const std::regex varying(R"(/CreationDate \(D:[^)]*\)|/ID \[[^\]]*\])");
-    return std::regex_replace(pdf, varying, "");
 }
 
 TEST(CliOutputs, PdfReportIsTheEnginesApartFromDateAndId)
