@@ -2,6 +2,8 @@
 
 #include "appsettings.h"
 
+#include <signalstack.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -9,7 +11,6 @@
 #include <cstring>
 #include <iterator>
 
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,17 +21,14 @@ char g_reportProgram[PATH_MAX];
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT};
 constexpr std::size_t kFatalSignalCount = std::size(kFatalSignals);
 
-// Room for the kernel's signal frame (a few KiB with the widest vector
-// registers) and the handler, which only forks, waits and ends.
-constexpr std::size_t kSignalStackSize = 64 * 1024;
-
 // What InstallCrashReport replaced, for RemoveCrashReport.
 struct Replaced
 {
     bool installed = false;
     struct sigaction handlers[kFatalSignalCount];
-    stack_t signalStack;
-    void* ownStack = nullptr;
+    // The main thread's; not a global object, so that it stays to the very
+    // end of the process: a fault while static objects go still has it.
+    AlternateSignalStack* signalStack = nullptr;
 } g_replaced;
 
 extern "C" void OnFatalSignal(int)
@@ -68,23 +66,6 @@ void EndOnAnyFurtherFault()
     // kill the process instead of reaching the new handler.
     sigprocmask(SIG_UNBLOCK, &faults, nullptr);
 }
-
-void UseOwnSignalStack()
-{
-    void* stack = mmap(nullptr, kSignalStackSize, PROT_READ | PROT_WRITE,
-                       MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-    if (stack == MAP_FAILED)
-        return;
-    stack_t own;
-    std::memset(&own, 0, sizeof own);
-    own.ss_sp = stack;
-    own.ss_size = kSignalStackSize;
-    if (sigaltstack(&own, &g_replaced.signalStack) != 0) {
-        munmap(stack, kSignalStackSize);
-        return;
-    }
-    g_replaced.ownStack = stack;
-}
 }  // namespace
 
 void InstallCrashReport(const std::string& reportProgram)
@@ -94,7 +75,7 @@ void InstallCrashReport(const std::string& reportProgram)
     g_reportProgram[length] = '\0';
     if (g_replaced.installed)
         return;
-    UseOwnSignalStack();
+    g_replaced.signalStack = new AlternateSignalStack;
     HandleFatalSignals(OnFatalSignal, g_replaced.handlers);
     g_replaced.installed = true;
 }
@@ -105,11 +86,8 @@ void RemoveCrashReport()
         return;
     for (std::size_t i = 0; i < kFatalSignalCount; ++i)
         sigaction(kFatalSignals[i], &g_replaced.handlers[i], nullptr);
-    if (g_replaced.ownStack) {
-        sigaltstack(&g_replaced.signalStack, nullptr);
-        munmap(g_replaced.ownStack, kSignalStackSize);
-        g_replaced.ownStack = nullptr;
-    }
+    delete g_replaced.signalStack;
+    g_replaced.signalStack = nullptr;
     g_replaced.installed = false;
 }
 

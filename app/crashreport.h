@@ -9,7 +9,8 @@
 /// end with kCrashExitCode: access violations, bus errors, illegal
 /// instructions, arithmetic faults and aborts (failed checks,
 /// std::terminate), a stack overflow on the calling thread included. Call
-/// on the main thread, not from a signal handler.
+/// on the main thread, not from a signal handler. Another thread meets a
+/// stack overflow the same way only with an AlternateSignalStack of its own.
 void InstallCrashReport(const std::string& reportProgram);
 
 /// Gives the fatal faults back to the handling they had before

@@ -8,6 +8,12 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+namespace {
+// An update costs about half a millisecond (it yields and paints), more than
+// the run spends on a photo; the eye needs no more than this.
+constexpr std::chrono::milliseconds kUpdateInterval(50);
+}  // namespace
+
 GuiRunHost::GuiRunHost(wxWindow* parent, const wxCursor& busyCursor)
     : m_parent(parent), m_busyCursor(busyCursor)
 {
@@ -32,11 +38,18 @@ void GuiRunHost::ShowProgress(int maximum)
         wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME | wxPD_ESTIMATED_TIME |
             wxPD_REMAINING_TIME);
     m_progress->SetIcon(LoadResourceIcon("programicon"));
+    m_maximum = maximum;
+    m_lastUpdate = std::chrono::steady_clock::now();
 }
 
 void GuiRunHost::UpdateProgress(int value)
 {
-    // Whether the user cancelled is asked after the image, not here.
+    // Cancel is seen only while the dialog processes events, here: within
+    // one interval. Whether the user cancelled is asked after the image.
+    const auto now = std::chrono::steady_clock::now();
+    if (value < m_maximum - 1 && now - m_lastUpdate < kUpdateInterval)
+        return;
+    m_lastUpdate = now;
     m_progress->Update(value);
 }
 

@@ -6,6 +6,7 @@
 
 #include <wx/cursor.h>
 
+#include <chrono>
 #include <memory>
 
 class wxGenericProgressDialog;
@@ -32,4 +33,6 @@ private:
     wxWindow* m_parent;
     wxCursor m_busyCursor;
     std::unique_ptr<wxGenericProgressDialog> m_progress;
+    int m_maximum = 0;
+    std::chrono::steady_clock::time_point m_lastUpdate;  ///< of the dialog, shown or updated
 };

@@ -16,6 +16,7 @@ void MainFrame::OnOK(wxCommandEvent&)
     settings.outputType = m_outputType;
     settings.keepDate = m_keepDate;
     settings.creator = wxGetApp().m_progNameVersion;
+    settings.jobs = DefaultJobCount();
 
     GuiRunHost host(this, wxGetApp().m_busyCursor);
     m_runInProgress = true;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Whole-process comparison of vantrell-cli with jhead, exiv2 and exiftool on
-# one batch of photos copied from the samples (warm cache, one run of
-# hyperfine), with bytes read per photo and peak memory of each command, and
+# Whole-process comparison of vantrell-cli (default jobs and -j 1) with
+# jhead, exiv2 and exiftool on one batch of photos copied from the samples
+# (warm cache, one run of hyperfine; then the batch's pages evicted before
+# each run), with bytes read per photo and peak memory of each command, and
 # the GUI's run of the same batch under Xvfb. Not part of CI.
 #
 #   bash bench/compare.sh [COUNT]        # COUNT photos, default 2000
@@ -31,39 +32,30 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=O
 cmake --build "$build" --target vantrell-cli gui_batch_run -j"$(nproc)" >/dev/null
 cli="$build/cli/vantrell-cli"
 
-# The batch: the sample photos over and over, under names without spaces,
-# without the few on which jhead stops the whole run ("Error : ..."), since
-# it would then skip every file after them.
-mapfile -d '' found < <(find "$samples" -path "$samples/reference" -prune -o -type f \
-  \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.mpo' \) -print0 | sort -z)
-photos=()
-for photo in "${found[@]}"; do
-  errors="$(jhead "$photo" 2>&1 >/dev/null || true)"
-  if grep -q '^Error :' <<<"$errors"; then
-    echo "not in the batch (jhead stops on it): $photo"
-  else
-    photos+=("$photo")
-  fi
-done
 rm -rf "$work"
-mkdir -p "$work/batch" "$work/out"
-for ((i = 0; i < count; i++)); do
-  photo="${photos[i % ${#photos[@]}]}"
-  name="$(basename "$photo")"
-  cp "$photo" "$work/batch/$(printf %05d "$i")-${name// /_}"
-done
+mkdir -p "$work/out"
+source "$root/bench/benchbatch.sh"
+make_benchmark_batch "$samples" "$work/batch" "$count"
 cd "$work"
 cat batch/* >/dev/null  # warm cache
 
-names=("cat" "vantrell-cli" "vantrell-cli --separate" "vantrell-cli --text"
-       "vantrell-cli --pdf" "jhead" "exiv2 -pa" "exiftool -s")
-commands=("cat batch/*" "$cli batch/*" "$cli --overwrite=yes --separate out batch/*"
-          "$cli --overwrite=yes --text all.txt batch/*" "$cli --overwrite=yes --pdf all.pdf batch/*"
+# Each output type with the default jobs (one loader thread per core) and
+# with -j 1 (each photo in turn in the run's thread).
+names=("cat" "vantrell-cli" "vantrell-cli -j 1" "vantrell-cli --separate" "vantrell-cli --separate -j 1"
+       "vantrell-cli --text" "vantrell-cli --text -j 1" "vantrell-cli --pdf" "vantrell-cli --pdf -j 1"
+       "vantrell-cli --csv" "vantrell-cli --csv -j 1" "jhead" "exiv2 -pa" "exiftool -s")
+commands=("cat batch/*" "$cli batch/*" "$cli -j 1 batch/*"
+          "$cli --overwrite=yes --separate out batch/*" "$cli -j 1 --overwrite=yes --separate out batch/*"
+          "$cli --overwrite=yes --text all.txt batch/*" "$cli -j 1 --overwrite=yes --text all.txt batch/*"
+          "$cli --overwrite=yes --pdf all.pdf batch/*" "$cli -j 1 --overwrite=yes --pdf all.pdf batch/*"
+          "$cli --overwrite=yes --csv all.csv batch/*" "$cli -j 1 --overwrite=yes --csv all.csv batch/*"
           "jhead batch/*" "exiv2 -pa batch/*" "exiftool -s batch/*")
 
 # Outputs are written afresh each run: ext4 flushes a file replaced by
 # truncation when it is closed, which would time the disk instead.
-prepare=("true" "true" "rm -rf out && mkdir out" "rm -f all.txt" "rm -f all.pdf" "true" "true" "true")
+prepare=("true" "true" "true" "rm -rf out && mkdir out" "rm -rf out && mkdir out"
+         "rm -f all.txt" "rm -f all.txt" "rm -f all.pdf" "rm -f all.pdf" "rm -f all.csv" "rm -f all.csv"
+         "true" "true" "true")
 args=()
 for i in "${!names[@]}"; do
   args+=(--prepare "${prepare[$i]}")
@@ -74,6 +66,18 @@ done
 # Failing samples make every tool exit non-zero: -i keeps the runs.
 hyperfine -i --warmup 2 --min-runs 5 --export-json times.json "${args[@]}"
 
+# The same with the batch's pages evicted before each run (posix_fadvise
+# DONTNEED on every file: no machine-wide cache drop).
+evict="python3 $root/bench/evict_pages.py batch"
+cold_names=("cat" "vantrell-cli" "vantrell-cli -j 1" "jhead")
+cold_commands=("cat batch/*" "$cli batch/*" "$cli -j 1 batch/*" "jhead batch/*")
+args=()
+for i in "${!cold_names[@]}"; do
+  args+=(-n "${cold_names[$i]}" "${cold_commands[$i]}")
+done
+hyperfine -i --prepare "$evict" --min-runs 5 --export-json cold.json "${args[@]}"
+cat batch/* >/dev/null  # warm again
+
 # Bytes read (rchar of the shell, which has reaped the command) and peak
 # resident memory (largest of the shell and the command).
 base="$(bash -c 'true; grep ^rchar /proc/$$/io' | cut -d' ' -f2)"
@@ -83,36 +87,49 @@ for i in "${!names[@]}"; do
   printf '%s\t%s\t%s\n' "${names[$i]}" "$((rchar - base))" "$(cat peak.txt)" >>usage.txt
 done
 
-# The GUI's run of the same batch, three times, each into an empty folder.
+# The GUI's run of the same batch (one loader per core, as EXECUTE), three
+# times, each into an empty folder.
 : >gui.txt
 for run in 1 2 3; do
   rm -rf gui-out && mkdir gui-out
   xvfb-run -a "$build/bench/gui_batch_run" "$work/batch" "$work/gui-out" 2>/dev/null | tee -a gui.txt
 done
 
-python3 - "$count" <<'PY' | tee results.md
+python3 - "$count" "$(nproc)" <<'PY' | tee results.md
 import json, re, statistics, sys
-count = int(sys.argv[1])
+count, cores = int(sys.argv[1]), int(sys.argv[2])
 times = {r["command"]: r for r in json.load(open("times.json"))["results"]}
+cold = {r["command"]: r for r in json.load(open("cold.json"))["results"]}
 usage = {}
 for line in open("usage.txt"):
     name, rchar, peak = line.rstrip("\n").split("\t")
     usage[name] = (int(rchar), int(peak))
 jhead = times["jhead"]["mean"]
-print(f"{count} photos, warm cache.\n")
+print(f"{count} photos, {cores} cores, warm cache; default jobs: {cores}.\n")
 print("| command | mean ± σ (ms) | per photo (µs) | vs jhead | bytes read per photo | peak memory (MB) |")
 print("|---|---|---|---|---|---|")
 for name, r in times.items():
     rchar, peak = usage[name]
     print(f"| {name} | {r['mean']*1e3:.1f} ± {r['stddev']*1e3:.1f} | {r['mean']/count*1e6:.1f} | "
           f"{r['mean']/jhead:.2f}× | {rchar/count/1024:.1f} KiB | {peak/1024:.1f} |")
+print("\nThe batch's pages evicted before each run:\n")
+print("| command | mean ± σ (ms) | vs jhead |")
+print("|---|---|---|")
+for name, r in cold.items():
+    print(f"| {name} | {r['mean']*1e3:.1f} ± {r['stddev']*1e3:.1f} | {r['mean']/cold['jhead']['mean']:.2f}× |")
+print("\nSpeed-up of the default jobs over -j 1 (warm):\n")
+for output in ["", " --separate", " --text", " --pdf", " --csv"]:
+    one, default = times[f"vantrell-cli{output} -j 1"]["mean"], times[f"vantrell-cli{output}"]["mean"]
+    print(f"- vantrell-cli{output or ' (standard output)'}: {one/default:.2f}×")
 gui = [float(re.search(r"([\d.]+) ms per photo", l).group(1)) for l in open("gui.txt")]
 cli = times["vantrell-cli --separate"]["mean"] / count * 1e3
 print(f"\nGUI run under Xvfb (separate files, median of {len(gui)}): "
       f"{statistics.median(gui):.3f} ms per photo; command line --separate: {cli:.3f} ms per photo; "
-      f"difference {statistics.median(gui) - cli:.3f} ms per photo.")
+      f"ratio {statistics.median(gui) / cli:.2f}.")
 std = times["vantrell-cli"]["mean"]
-print(f"\nRatios: standard output / jhead {std/jhead:.2f}; exiv2 -pa / standard output "
+print(f"\nRatios: standard output / jhead {std/jhead:.2f} (evicted: "
+      f"{cold['vantrell-cli']['mean']/cold['jhead']['mean']:.2f}); exiv2 -pa / standard output "
       f"{times['exiv2 -pa']['mean']/std:.1f}; --separate / standard output "
-      f"{times['vantrell-cli --separate']['mean']/std:.2f}.")
+      f"{times['vantrell-cli --separate']['mean']/std:.2f}; --text / standard output "
+      f"{times['vantrell-cli --text']['mean']/std:.2f}.")
 PY

@@ -35,6 +35,7 @@ public:
         settings.outputFolder = argv[2];
         settings.outputType = OUTPUT_SEPARATE_TEXT;
         settings.creator = kProgramNameVersion;
+        settings.jobs = DefaultJobCount();  // as EXECUTE runs it
 
         GuiRunHost host(frame, wxCursor(wxCURSOR_WAIT));
         wxStopWatch watch;

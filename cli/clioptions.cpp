@@ -8,6 +8,7 @@
 #include <wx/filefn.h>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -29,6 +30,7 @@ const char kExamples[] =
     "                                             the spreadsheet on standard output\n"
     "  vantrell-cli --separate out --overwrite=keep Photos\n"
     "                                             numbered versions beside old files\n"
+    "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
     "\n"
     "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
     "skipped, 2 for a usage error.\n";
@@ -48,6 +50,7 @@ void SetUpParser(wxCmdLineParser& parser)
         {wxCMD_LINE_SWITCH, nullptr, "keep-date", "give each --separate file its photo's modification time", none, 0},
         {wxCMD_LINE_OPTION, nullptr, "overwrite", "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no", text, 0},
         {wxCMD_LINE_SWITCH, "q", "quiet", "no progress and no final count: errors only", none, 0},
+        {wxCMD_LINE_OPTION, "j", "jobs", "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core", wxCMD_LINE_VAL_NUMBER, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, none, 0}};
     parser.SetDesc(entries);
@@ -122,6 +125,14 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
     wxString mode;
     if (parser.Found("overwrite", &mode) && !ParseOverwriteMode(mode, options.overwrite))
         return UsageError("--overwrite takes ask, yes, no or keep, not '" + FileNameForMessage(mode) + "'");
+
+    options.jobs = DefaultJobCount();
+    long jobs = 0;
+    if (parser.Found("jobs", &jobs)) {
+        if (jobs < 1 || jobs > std::numeric_limits<int>::max())
+            return UsageError(wxString::Format("--jobs takes a number of 1 or more, not '%ld'", jobs));
+        options.jobs = static_cast<int>(jobs);
+    }
 
     options.recursive = parser.Found("r");
     options.quiet = parser.Found("q");

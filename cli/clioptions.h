@@ -24,6 +24,7 @@ struct CliOptions
     bool keepDate = false;
     OverwriteMode overwrite = OverwriteMode::No;
     bool quiet = false;
+    int jobs = 1;          ///< loader threads; 1 loads in the run's thread
 
     /// --csv -: the spreadsheet goes to standard output.
     bool CsvOnStandardOutput() const { return outputType == OUTPUT_SINGLE_CSV && outputPath == "-"; }

@@ -40,6 +40,7 @@ BatchSettings SettingsFor(const CliOptions& options)
     settings.keepDate = options.keepDate;
     settings.csvOnStandardOutput = options.CsvOnStandardOutput();
     settings.creator = kProgramNameVersion;
+    settings.jobs = options.jobs;
     if (options.outputType == OUTPUT_SEPARATE_TEXT)
         settings.outputFolder = AbsolutePath(options.outputPath);
     return settings;

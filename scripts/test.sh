@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds everything and runs every test: the whole
 # suite (GUI tests under Xvfb), a check of the Debian packages, the build
-# without the GUI and its tests, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then about two minutes of fuzzing.
+# without the GUI and its tests, the engine's tests under ThreadSanitizer, the
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then about
+# two minutes of fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,15 @@ bash scripts/check-packages.sh build
 # The engine and the command line without the GUI libraries.
 bash scripts/check-headless-build.sh build-nogui | tee "$logs/headless-unit.log"
 
+# The engine's tests under ThreadSanitizer, for its loader threads: only that
+# test program is built, and "-L unit" leaves out the programs not built. The
+# toolkit is not instrumented; see the suppressions file for what that excuses.
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_SANITIZE_THREAD=ON
+cmake --build build-tsan -j"$jobs" --target batchrun_test
+TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/scripts/tsan-toolkit.supp" \
+  ctest --test-dir build-tsan --output-on-failure --no-tests=error -j"$jobs" -L unit \
+  | tee "$logs/tsan-engine.log"
+
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
@@ -46,7 +56,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # Fuzzing last: no test reads what it leaves behind.
 bash fuzz/run.sh 120
 
-# One closing line for the five runs (each stops the script if it fails).
+# One closing line for the six runs (each stops the script if it fails).
 total=0
 for count in $(sed -n 's/.*tests failed out of \([0-9]*\).*/\1/p' "$logs"/*.log); do
   total=$((total + count))

@@ -1,12 +1,11 @@
 // One kind of output of a batch run, fed one input file at a time.
 #pragma once
 
+#include "photosource.h"
+
 #include <wx/string.h>
 
-#include <string>
-
 class BatchRunHost;
-class wxEXIFFile;
 
 /// What became of one input file.
 enum class ImageOutcome
@@ -21,22 +20,28 @@ class BatchOutput
 public:
     virtual ~BatchOutput() = default;
 
-    /// Writes the summary of input number index (of total) to the output.
-    virtual ImageOutcome WriteImage(int index, int total, const wxString& inputPath) = 0;
+    /// Writes input number index (of total) to the output, taking it from
+    /// photos, rendered, at the point where the input is to be read.
+    virtual ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
+                                    PhotoSource& photos) = 0;
 
     /// Finishes the output. False (after logging why) when what was written
     /// could not be stored, so none of its images counts as extracted.
     virtual bool Finish() = 0;
+
+    /// How a photo is rendered for this output: the summary block unless
+    /// the output says otherwise.
+    virtual RenderPhoto Rendering() const { return RenderSummaryBlock; }
+    /// False for a single output that was not opened (no file chosen, or it
+    /// failed): it takes no image, so no input is worth reading.
+    virtual bool TakesImages() const { return true; }
+    /// The inputs worth loading ahead; empty when every input is written as
+    /// things stand.
+    virtual WrittenAsThingsStand LoadAheadFilter() const { return {}; }
 };
 
-/// Loads an input into a fresh record; on failure logs the input error too.
-bool LoadInputImage(const wxString& inputPath, wxEXIFFile& exif);
-
-/// Loads an input and renders its summary block; false when either fails
-/// (a load failure is logged).
-bool LoadSummary(const wxString& inputPath, wxString& text);
-/// The same with the block as UTF-8 bytes.
-bool LoadSummary(const wxString& inputPath, std::string& utf8);
+/// Loads an input and renders it as the output writes it.
+LoadFunction LoadFunctionFor(const BatchOutput& output);
 
 /// Logs that an output could not be written.
 void ReportOutputError(const wxString& outputPath);

@@ -2,6 +2,7 @@
 
 #include "batchoutput.h"
 #include "csvoutput.h"
+#include "loadahead.h"
 #include "outputpathguard.h"
 #include "pdfreportoutput.h"
 #include "separatetextoutput.h"
@@ -12,6 +13,14 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/thread.h>
+
+#include <algorithm>
+
+int DefaultJobCount()
+{
+    return std::max(1, wxThread::GetCPUCount());
+}
 
 BatchRun::BatchRun(const BatchSettings& settings, BatchRunHost& host)
     : m_settings(settings), m_host(host)
@@ -27,16 +36,20 @@ BatchResult BatchRun::Execute()
     m_host.BeginBusy();
     m_host.ShowProgress(result.total);
     std::unique_ptr<BatchOutput> output = OpenOutput(result.lastFolder);
+    std::unique_ptr<PhotoSource> photos = PhotosFor(*output);
 
     for (int i = 0; i < result.total; ++i) {
         m_host.UpdateProgress(i);
-        const ImageOutcome outcome = output->WriteImage(i, result.total, m_settings.inputFiles[i]);
+        const ImageOutcome outcome =
+            output->WriteImage(i, result.total, m_settings.inputFiles[i], *photos);
+        photos->Release(i);
         if (outcome == ImageOutcome::Extracted)
             ++result.extracted;
         // A cancel takes effect after the image in hand is finished.
         if (outcome == ImageOutcome::StopRun || m_host.WasCancelled())
             break;
     }
+    photos.reset();  // the loaders stop before the output is finished
     if (!output->Finish())
         result.extracted = 0;
 
@@ -80,6 +93,20 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
     }
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
                                                 *m_guard, m_host);
+}
+
+std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) const
+{
+    LoadFunction load = LoadFunctionFor(output);
+    const int total = static_cast<int>(m_settings.inputFiles.size());
+    const int loaders = std::min(m_settings.jobs, total);
+    if (loaders > 1 && output.TakesImages()) {
+        std::unique_ptr<PhotoSource> loadAhead =
+            LoadAhead::Start(m_settings.inputFiles, loaders, output.LoadAheadFilter(), load);
+        if (loadAhead)
+            return loadAhead;
+    }
+    return std::make_unique<LoadInRunThread>(std::move(load));
 }
 
 wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder)

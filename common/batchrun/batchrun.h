@@ -10,6 +10,7 @@
 #include <optional>
 
 class BatchOutput;
+class PhotoSource;
 
 class BatchRun
 {
@@ -25,6 +26,9 @@ private:
     std::unique_ptr<BatchOutput> OpenOutput(wxString& lastFolder);
     /// Asks for the single output's file; empty when none was chosen.
     wxString ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder);
+    /// Where the output takes its photos from: the run's own thread, or
+    /// loader threads once the output takes images.
+    std::unique_ptr<PhotoSource> PhotosFor(const BatchOutput& output) const;
 
     const BatchSettings& m_settings;
     BatchRunHost& m_host;

@@ -8,6 +8,13 @@
 #include <wxexiffile.h>
 #include <ztfilecommon.h>
 
+namespace {
+std::string RenderCsvRow(const wxString& inputPath, const wxEXIFFile& record)
+{
+    return CsvPhotoRow(FileNameAsText(inputPath), record);
+}
+}  // namespace
+
 CsvOutput::CsvOutput(FILE* stream, const wxString& name) : m_stream(stream), m_name(name)
 {
     Write(CsvHeaderRow());
@@ -29,16 +36,20 @@ bool CsvOutput::Open(const wxString& path)
     return false;
 }
 
-ImageOutcome CsvOutput::WriteImage(int, int, const wxString& inputPath)
+ImageOutcome CsvOutput::WriteImage(int index, int, const wxString& inputPath, PhotoSource& photos)
 {
     if (!m_stream)
         return ImageOutcome::StopRun;
 
-    wxEXIFFile exif;
-    if (!LoadInputImage(inputPath, exif))
+    const std::optional<std::string> row = photos.Load(index, inputPath);
+    if (!row)
         return ImageOutcome::Skipped;
-    return Write(CsvPhotoRow(FileNameAsText(inputPath), exif)) ? ImageOutcome::Extracted
-                                                             : ImageOutcome::StopRun;
+    return Write(*row) ? ImageOutcome::Extracted : ImageOutcome::StopRun;
+}
+
+RenderPhoto CsvOutput::Rendering() const
+{
+    return RenderCsvRow;
 }
 
 bool CsvOutput::Finish()

@@ -1,6 +1,7 @@
 #include "pdfreportoutput.h"
 
 #include <summaryparagraph.h>
+#include <wxexiffile.h>
 #include <ztfilecommon.h>
 
 bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
@@ -17,7 +18,8 @@ bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
     return true;
 }
 
-ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& inputPath)
+ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& inputPath,
+                                         PhotoSource& photos)
 {
     if (!m_report.GetDocument())
         return ImageOutcome::StopRun;
@@ -29,11 +31,11 @@ ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& i
         return ImageOutcome::StopRun;
     }
 
-    wxString text;
-    if (!LoadSummary(inputPath, text))
+    const std::optional<std::string> summary = photos.Load(index, inputPath);
+    if (!summary)
         return ImageOutcome::Skipped;
 
-    const bool written = WriteSummaryParagraph(m_report, text);
+    const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(*summary));
     if (!written)
         ReportOutputError(m_path);
     // Even after a failed block: whatever it left on its page must not run

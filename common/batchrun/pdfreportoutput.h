@@ -16,7 +16,9 @@ public:
 
     /// An image that cannot get a page of its own is an output error, not
     /// counted, and ends the run.
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
+    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
+                            PhotoSource& photos) override;
+    bool TakesImages() const override { return m_report.GetDocument() != nullptr; }
     /// Saves the report, and says whether it reached the disk.
     bool Finish() override;
 

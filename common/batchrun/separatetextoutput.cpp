@@ -2,6 +2,7 @@
 
 #include "batchrunhost.h"
 #include "filetimes.h"
+#include "folderentries.h"
 #include "outputpathguard.h"
 
 #include <filenamebytes.h>
@@ -11,10 +12,19 @@
 #include <wx/defs.h>
 #include <wx/log.h>
 
+namespace {
+/// Whether an answer has an existing output written, replaced or beside it
+/// as a numbered version: what the loaders ahead need to know of answers.
+bool WritesExistingOutput(int answer)
+{
+    return answer == wxID_YES || answer == wxID_DUPLICATE;
+}
+}  // namespace
+
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
     : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_host(host),
-      m_answer(wxID_YES)
+      m_answer(wxID_YES), m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
 {
 }
 
@@ -24,7 +34,8 @@ wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
                                            + ".exifdata.txt");
 }
 
-ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
+ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inputPath,
+                                            PhotoSource& photos)
 {
     wxFileName outputFile(m_outputFolder, OutputNameFor(inputPath));
     const std::optional<timespec> inputTime =
@@ -56,12 +67,12 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         return ImageOutcome::Skipped;
     }
 
-    wxEXIFFile exif;
-    if (!LoadInputImage(inputPath, exif))
+    const std::optional<std::string> summary = photos.Load(index, inputPath);
+    if (!summary)
         return ImageOutcome::Skipped;
 
     const wxString outputPath = outputFile.GetFullPath();
-    const bool saved = exif.SaveToFile(outputFile);
+    const bool saved = wxEXIFFile::SaveSummaryText(*summary, outputFile);
     m_guard.MarkWritten(outputPath);
     if (!saved) {
         ReportOutputError(outputPath);
@@ -89,5 +100,24 @@ int SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
     m_host.EndBusy();
     m_answer = m_host.AskOverwrite(outputFile.GetFullPath(), m_applyToAll);
     m_host.BeginBusy();
+    m_writesEveryExisting->store(m_applyToAll && WritesExistingOutput(m_answer));
     return m_answer;
+}
+
+WrittenAsThingsStand SeparateTextOutput::LoadAheadFilter() const
+{
+    // The folder is listed once, as the loaders start: a look-up per photo
+    // would cost more. A name this run writes itself is written again as a
+    // numbered version, so it counts as free.
+    std::optional<FolderEntries> listed = ListFolder(m_outputFolder);
+    if (!listed)
+        return [](const wxString&) { return false; };
+    auto entries = std::make_shared<const FolderEntries>(std::move(*listed));
+    return [entries, writesEveryExisting = m_writesEveryExisting](const wxString& inputPath) {
+        const auto entry = entries->find(FileNameBytes(OutputNameFor(inputPath)).data());
+        if (entry == entries->end())
+            return true;
+        // Whatever is not a regular file is refused before the question.
+        return entry->second == EntryKind::RegularFile && writesEveryExisting->load();
+    };
 }

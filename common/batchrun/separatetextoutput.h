@@ -6,6 +6,9 @@
 
 #include <wx/filename.h>
 
+#include <atomic>
+#include <memory>
+
 class OutputPathGuard;
 
 class SeparateTextOutput : public BatchOutput
@@ -14,8 +17,13 @@ public:
     SeparateTextOutput(const wxString& outputFolder, bool keepDate, OutputPathGuard& guard,
                        BatchRunHost& host);
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
+    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
+                            PhotoSource& photos) override;
     bool Finish() override { return true; }
+    /// Inputs whose output name was free when the loaders started, or held a
+    /// regular file once an answer for all files said yes or keep. Reads
+    /// nothing of this object but that answer.
+    WrittenAsThingsStand LoadAheadFilter() const override;
 
     /// The cleaned output name for an input: photo.jpg gives photo.jpg.exifdata.txt.
     static wxString OutputNameFor(const wxString& inputPath);
@@ -31,4 +39,6 @@ private:
     BatchRunHost& m_host;
     bool m_applyToAll = false;  ///< the overwrite answer holds for the rest of the run
     int m_answer;               ///< the answer that holds while m_applyToAll is set
+    /// Set once an answer for all files has existing outputs written; read by loader threads.
+    std::shared_ptr<std::atomic<bool>> m_writesEveryExisting;
 };

@@ -17,17 +17,18 @@ bool SingleTextOutput::Open(const wxString& path)
     return false;
 }
 
-ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& inputPath)
+ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& inputPath,
+                                          PhotoSource& photos)
 {
     if (!m_file.IsOpened())
         return ImageOutcome::StopRun;
 
-    wxEXIFFile exif;
-    if (!LoadInputImage(inputPath, exif))
+    const std::optional<std::string> summary = photos.Load(index, inputPath);
+    if (!summary)
         return ImageOutcome::Skipped;
 
     WriteTextWithCrLf(m_file, wxString('=', 80) + "\n");
-    if (!exif.WriteSummary(m_file)) {
+    if (!wxEXIFFile::WriteSummaryText(m_file, *summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;
         return ImageOutcome::StopRun;

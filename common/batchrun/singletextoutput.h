@@ -13,7 +13,9 @@ public:
     /// A file that failed to open takes no image and ends the run.
     bool Open(const wxString& path);
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath) override;
+    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
+                            PhotoSource& photos) override;
+    bool TakesImages() const override { return m_file.IsOpened(); }
     /// Flushes and closes the file, and says whether everything reached it.
     bool Finish() override;
 

@@ -2,17 +2,18 @@
 
 #include <string>
 
-ImageOutcome StandardOutput::WriteImage(int, int, const wxString& inputPath)
+ImageOutcome StandardOutput::WriteImage(int index, int, const wxString& inputPath,
+                                        PhotoSource& photos)
 {
-    std::string summary;
-    if (!LoadSummary(inputPath, summary))
+    const std::optional<std::string> summary = photos.Load(index, inputPath);
+    if (!summary)
         return ImageOutcome::Skipped;
 
     // The single text file's rule line and the empty line after the block,
     // with plain line feeds and no page breaks: what a pipe expects.
     std::string bytes(80, '=');
     bytes += '\n';
-    bytes += summary;
+    bytes += *summary;
     bytes += '\n';
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
         return ImageOutcome::Extracted;

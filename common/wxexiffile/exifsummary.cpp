@@ -197,9 +197,14 @@ bool wxEXIFFile::FormatSummary(wxString& text) const
     std::string utf8;
     if (!FormatSummary(utf8))
         return false;
+    text = SummaryText(utf8);
+    return true;
+}
+
+wxString wxEXIFFile::SummaryText(const std::string& utf8)
+{
     // wx's UTF-8 decoder costs more than all the rendering; pure ASCII, the
     // usual case, only needs widening.
     const bool ascii = std::all_of(utf8.begin(), utf8.end(), IsAscii);
-    text = ascii ? wxString(std::wstring(utf8.begin(), utf8.end())) : wxString::FromUTF8(utf8);
-    return true;
+    return ascii ? wxString(std::wstring(utf8.begin(), utf8.end())) : wxString::FromUTF8(utf8);
 }

@@ -15,13 +15,22 @@ void ReportSaveFailed(const wxString& path)
 bool wxEXIFFile::WriteSummary(wxFFile& file) const
 {
     std::string utf8;
-    if (!FormatSummary(utf8))
-        return false;
-    utf8 += '\n';  // the empty line that ends each block
-    return WriteUtf8WithCrLf(file, utf8) && !file.Error();
+    return FormatSummary(utf8) && WriteSummaryText(file, utf8);
 }
 
 bool wxEXIFFile::SaveToFile(wxFileName fileName) const
+{
+    std::string utf8;
+    return FormatSummary(utf8) && SaveSummaryText(utf8, fileName);
+}
+
+bool wxEXIFFile::WriteSummaryText(wxFFile& file, const std::string& utf8)
+{
+    // The empty line that ends each block.
+    return WriteUtf8WithCrLf(file, utf8 + '\n') && !file.Error();
+}
+
+bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName fileName)
 {
     const wxString path = fileName.GetFullPath();
     if (!fileName.IsOk())
@@ -37,7 +46,7 @@ bool wxEXIFFile::SaveToFile(wxFileName fileName) const
         return false;
     }
 
-    const bool written = WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummary(file);
+    const bool written = WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummaryText(file, utf8);
     if (FlushAndClose(file) && written)
         return true;
 

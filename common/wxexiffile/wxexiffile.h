@@ -99,6 +99,12 @@ public:
     /// Only a regular file is written (see ztFileCommon::OpenRegularFileForWriting).
     bool SaveToFile(wxFileName fileName) const;
 
+    // The same for a block rendered before (in another thread, say).
+    /// The UTF-8 block as FormatSummary(wxString&) gives it.
+    static wxString SummaryText(const std::string& utf8);
+    static bool WriteSummaryText(wxFFile& file, const std::string& utf8);
+    static bool SaveSummaryText(const std::string& utf8, wxFileName fileName);
+
     bool m_intelByteOrder;
     std::string m_imageDescription;
     std::string m_make;

@@ -1,10 +1,13 @@
 // The crash report: the box of the report program, and a process meeting any
-// fatal fault (signal, abort, stack overflow, escaped exception) that starts
-// the report program without arguments and ends with code 3.
+// fatal fault (signal, abort, stack overflow, escaped exception, in the main
+// thread or in a loader thread of the batch run) that starts the report
+// program without arguments and ends with code 3.
 #include "crashreport.h"
 #include "crashreportbox.h"
 #include "guitesting.h"
 #include "tempdir.h"
+
+#include <loadahead.h>
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -88,6 +91,23 @@ void ThrowOutOfTheMainLoop()
     }
 }
 
+/// The fault in a loader thread, while it loads a photo ahead of the run.
+template <void (*Fault)()>
+void InALoaderThread()
+{
+    wxArrayString inputs;
+    inputs.Add("first.jpg");
+    inputs.Add("second.jpg");
+    auto faultWhileLoading = [](const wxString& path) -> std::optional<std::string> {
+        if (path == "first.jpg")
+            Fault();
+        return std::nullopt;
+    };
+    std::unique_ptr<LoadAhead> loaders = LoadAhead::Start(inputs, 2, {}, faultWhileLoading);
+    if (loaders)
+        loaders->Load(0, inputs[0]);  // waits for the loader that faults
+}
+
 struct FaultCase
 {
     const char* name;
@@ -106,6 +126,9 @@ const FaultCase kFatalFaults[] = {
     {"StackOverflow", OverflowTheStack},
     {"ExceptionFromAnEventHandler", ThrowFromAnEventHandler},
     {"ExceptionOutOfTheMainLoop", ThrowOutOfTheMainLoop},
+    {"AccessViolationInALoaderThread", InALoaderThread<RaiseAccessViolation>},
+    // Needs the loader thread's own alternate signal stack.
+    {"StackOverflowInALoaderThread", InALoaderThread<OverflowTheStack>},
 };
 
 /// Meets a fatal fault in a child of this process, with the program's crash

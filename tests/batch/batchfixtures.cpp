@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fcntl.h>
+#include <regex>
 #include <sys/stat.h>
 
 std::string PhotoOf(const std::string& make, const std::string& model)
@@ -206,6 +207,12 @@ std::string CommandOutput(const std::string& command)
         output.append(buffer, got);
     pclose(pipe);
     return output;
+}
+
+std::string WithoutDateAndId(const std::string& pdf)
+{
+    static const std::regex varying(R"(/CreationDate \(D:[^)]*\)|/ID \[[^\]]*\])");
+    return std::regex_replace(pdf, varying, "");
 }
 
 std::string PdfInfoValue(const std::string& info, const std::string& field)

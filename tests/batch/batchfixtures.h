@@ -64,6 +64,9 @@ struct stat StatOf(const wxString& path);
 
 /// Standard output of a shell command.
 std::string CommandOutput(const std::string& command);
+/// A PDF without what differs between two runs: its creation date and the
+/// document ID derived from it.
+std::string WithoutDateAndId(const std::string& pdf);
 /// The value of one field of pdfinfo's output ("Pages", "Title", ...), trimmed.
 std::string PdfInfoValue(const std::string& info, const std::string& field);
 /// Text with every kind of white space removed, to compare what a PDF shows

@@ -100,8 +100,9 @@ TEST(CsvOutput, StreamHasNoByteOrderMark)
     const wxString photo = in.Write("a.jpg", PhotoOf("Alpha"));
     TemporaryStream target;
     CsvOutput output(target.stream, "standard output");
+    LoadInRunThread photos(LoadFunctionFor(output));
 
-    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, 1, photo));
+    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, 1, photo, photos));
     EXPECT_TRUE(output.Finish());
 
     const std::string bytes = target.Bytes();
@@ -125,8 +126,9 @@ TEST(CsvOutput, StreamThatRefusesTheRowsIsReportedOnce)
         GTEST_SKIP() << "/dev/full is not available on this machine";
     {
         CsvOutput output(full, "standard output");
+        LoadInRunThread photos(LoadFunctionFor(output));
         for (int i = 0; i < 3; ++i)
-            output.WriteImage(i, 3, in.Write(wxString::Format("%d.jpg", i), PhotoOf("A")));
+            output.WriteImage(i, 3, in.Write(wxString::Format("%d.jpg", i), PhotoOf("A")), photos);
         EXPECT_FALSE(output.Finish());
     }
     std::fclose(full);

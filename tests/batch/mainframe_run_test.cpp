@@ -1,13 +1,17 @@
 // EXECUTE on the real main window: every output type, the overwrite
 // question, the save chooser, the progress dialog's Cancel, an output name
-// that is no regular file, and the final count.
+// that is no regular file, the messages gathered with loader threads ahead,
+// and the final count.
 #include "batchfixtures.h"
 #include "dialogexpectations.h"
 #include "mainframefixture.h"
+#include "scriptedhost.h"
 
+#include <batchrun.h>
 #include <csvreadback.h>
 #include <fifowatch.h>
 #include <logcapture.h>
+#include <mixedbatch.h>
 #include <samples.h>
 #include <tempdir.h>
 
@@ -273,12 +277,16 @@ TEST_F(MainFrameRun, OutputThatIsAnInputStopsTheRun)
     EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", LastMessage());
 }
 
-/// Presses the progress dialog's Cancel when it fires (inside the dialog's
-/// update); tries again shortly if the dialog is not up yet.
+/// Presses the progress dialog's Cancel when it fires, which is only while
+/// the dialog processes events: inside an update, between two images. Tries
+/// again shortly if the dialog is not up yet.
 class CancelProgress : public wxTimer
 {
 public:
+    explicit CancelProgress(const wxString& outputFolder) : m_outputFolder(outputFolder) {}
+
     bool pressed = false;
+    int writtenBefore = -1;  ///< the images done when Cancel was pressed
 
     void Notify() override
     {
@@ -287,41 +295,75 @@ public:
             wxWindow* cancel = progress ? progress->FindWindow(wxID_CANCEL) : nullptr;
             if (!cancel)
                 continue;
+            writtenBefore = static_cast<int>(FileNamesIn(m_outputFolder).size());
             wxCommandEvent press(wxEVT_BUTTON, wxID_CANCEL);
             press.SetEventObject(cancel);
             cancel->GetEventHandler()->ProcessEvent(press);
             pressed = true;
             return;
         }
-        StartOnce(5);
+        StartOnce(1);
     }
+
+private:
+    wxString m_outputFolder;
 };
 
-TEST_F(MainFrameRun, CancelledProgressFinishesAndCountsTheCurrentImage)
+// The dialog is updated about every 50 ms, so a click is seen at the next
+// update at the latest, within one interval; the run then ends after the
+// image about to start, and the count says what was written.
+TEST_F(MainFrameRun, CancelledProgressFinishesAndCountsTheImageInHandAtTheNextUpdate)
 {
-    constexpr int kInputs = 400;
+    constexpr int kInputs = 2000;  // a run of well over one update interval
     wxArrayString inputs;
     for (int i = 0; i < kInputs; ++i)
-        inputs.push_back(m_in.Write(wxString::Format("%03d.jpg", i), PhotoOf(std::to_string(i))));
+        inputs.push_back(m_in.Write(wxString::Format("%04d.jpg", i), PhotoOf(std::to_string(i))));
     ChooseInputs(inputs);
     m_frame->m_outputFolder = m_out.Path();
-    CancelProgress cancel;
-    cancel.StartOnce(20);
+    CancelProgress cancel(m_out.Path());
+    cancel.StartOnce(1);
 
     Click(wxID_OK);
 
     ASSERT_TRUE(cancel.pressed);
+    ASSERT_LT(cancel.writtenBefore, kInputs - 1) << "the click was seen only at the last image";
     // The images up to the one in hand when Cancel was pressed, all of them complete.
     const std::vector<wxString> written = FileNamesIn(m_out.Path());
     const int done = static_cast<int>(written.size());
-    ASSERT_GE(done, 1);
-    ASSERT_LT(done, kInputs);
+    EXPECT_EQ(cancel.writtenBefore + 1, done);
     for (int i = 0; i < done; ++i) {
-        EXPECT_EQ(wxString::Format("%03d.jpg.exifdata.txt", i), written[i]);
+        EXPECT_EQ(wxString::Format("%04d.jpg.exifdata.txt", i), written[i]);
         EXPECT_EQ(SeparateFileBytes(inputs[i]), ReadFileBytes(m_out.File(written[i])));
     }
     EXPECT_EQ(wxString::Format("Extracted EXIF from %d out of %d files.\n", done, kInputs),
               LastMessage());
+}
+
+// EXECUTE loads ahead in one loader thread per core; the messages it gathers
+// are those of a run in its own thread, in the same order.
+TEST_F(MainFrameRun, MixedBatchGathersTheMessagesOfARunInItsOwnThread)
+{
+    ChooseInputs(WriteMixedBatch(m_in.Path(), 240, SamplesDir()));
+    TempDir ownThreadOut;
+    BatchSettings settings;
+    settings.inputFiles = m_frame->m_inputFiles;
+    settings.outputFolder = ownThreadOut.Path();
+    settings.jobs = 1;
+    ScriptedHost host;
+    BatchRun(settings, host).Execute();
+    const std::vector<CapturedLog> expected = m_log.Records();
+    m_log.Clear();
+    m_frame->m_outputFolder = m_out.Path();
+
+    Click(wxID_OK);
+
+    ASSERT_EQ(expected.size(), m_log.Records().size());
+    ASSERT_GT(expected.size(), 10u) << "the batch has failures to report";
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].level, m_log.Records()[i].level) << i;
+        EXPECT_EQ(expected[i].message, m_log.Records()[i].message) << i;
+    }
+    EXPECT_TRUE(FileContentsIn(ownThreadOut.Path()) == FileContentsIn(m_out.Path()));
 }
 
 TEST_F(MainFrameRun, EverySamplePhotoAsSeparateTextFiles)

@@ -27,6 +27,10 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
         {"--csv", "-", "--text", dir.File("t.txt"), photo},
         {"--csv", "", photo},                                       // no output name
         {"--separate", dir.File("no such folder"), photo},
+        {"-j", "0", photo},                                         // jobs: a number of 1 or more
+        {"--jobs=-3", photo},
+        {"--jobs", "two", photo},
+        {"-j", "1.5", photo},
     };
     for (const auto& args : cases) {
         const CliResult result = RunCli(args);
@@ -38,6 +42,8 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
     EXPECT_FALSE(wxFileExists(dir.File("t.txt")));
     EXPECT_EQ(RunCli({"--separate", dir.File("no such folder"), photo}).err,
               "Error - folder does not exist:\n" + dir.File("no such folder/").utf8_string() + "\n");
+    EXPECT_EQ(RunCli({"-j", "0", photo}).err,
+              "vantrell-cli: --jobs takes a number of 1 or more, not '0'\nTry 'vantrell-cli --help'.\n");
 }
 
 TEST(CliUsage, HelpShowsAnExampleForEachOutputAndVersionTheName)

@@ -1,6 +1,7 @@
-// The outputs of vantrell-cli: standard output as its own format, and the
-// three file outputs byte for byte as the GUI's engine writes them.
+// The outputs of vantrell-cli: standard output as its own format, and every
+// output that writes files byte for byte as the GUI's engine writes it.
 #include "batchfixtures.h"
+#include "clioutputcases.h"
 #include "clirunner.h"
 #include "logcapture.h"
 #include "samples.h"
@@ -14,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
-
 namespace {
 
 /// Inputs in the order both front ends process them: names with a space and
@@ -25,12 +24,6 @@ std::vector<wxString> WriteInputs(const TempDir& dir)
     wxMkdir(dir.File("in"));
     return {dir.Write("in/a photo.jpg", PhotoOf("Canon")), dir.Write("in/b.jpg", PhotoWithoutExif()),
             dir.Write(wxString::FromUTF8("in/c\xC3\xA9.mpo"), PhotoOf("Nikon", "D3"))};
-}
-
-std::vector<wxString> CliArgs(std::vector<wxString> options, const std::vector<wxString>& inputs)
-{
-    options.insert(options.end(), inputs.begin(), inputs.end());
-    return options;
 }
 
 /// Runs the engine as the GUI does, with the same inputs and creator.
@@ -71,6 +64,57 @@ TEST(CliOutputs, StandardOutputHoldsRuleBlockAndEmptyLinePerLoadedPhoto)
     EXPECT_EQ(result.status, 1);
 }
 
+enum class Inputs { Built, Samples };
+
+class CliEqualsEngine : public testing::TestWithParam<std::tuple<CliOutput, Inputs>>
+{
+};
+
+// The same inputs through vantrell-cli and through the engine as the GUI
+// runs it: the same files, byte for byte (a PDF apart from its date and ID),
+// and the same count.
+TEST_P(CliEqualsEngine, SameFilesAndCount)
+{
+    const auto& [output, which] = GetParam();
+    if (which == Inputs::Samples)
+        REQUIRE_SAMPLES();
+    TempDir dir;
+    std::vector<wxString> inputs;
+    if (which == Inputs::Samples) {
+        const wxArrayString samples = SampleFiles();
+        inputs.assign(samples.begin(), samples.end());
+    } else {
+        inputs = WriteInputs(dir);
+    }
+    wxMkdir(dir.File("cli"));
+    wxMkdir(dir.File("engine"));
+    const wxString cliTarget = TargetIn(output, dir.File("cli"));
+    const wxString engineTarget = TargetIn(output, dir.File("engine"));
+    PrepareTarget(output, cliTarget);
+    PrepareTarget(output, engineTarget);
+
+    const CliResult result = RunCli(CliArgs(output, cliTarget, inputs));
+    const BatchResult engine = RunEngine(output.outputType, inputs, engineTarget);
+
+    const auto written = WrittenFiles(output, engineTarget);
+    ASSERT_FALSE(written.empty());
+    EXPECT_FALSE(written.front().second.empty());
+    EXPECT_EQ(WrittenFiles(output, cliTarget), written);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Lines(result.err).back(), wxString::Format("Extracted EXIF from %i out of %i files.",
+                                                         engine.extracted, engine.total).utf8_string());
+    EXPECT_EQ(result.status, 1) << "a photo in the inputs has no Exif data";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileOutput, CliEqualsEngine,
+                         testing::Combine(testing::ValuesIn(kFileOutputs),
+                                          testing::Values(Inputs::Built, Inputs::Samples)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == Inputs::Samples ? "Samples" : "Built");
+                         });
+
+// --keep-date: the engine's files, each with its photo's modification time.
 TEST(CliOutputs, SeparateFilesAreTheEnginesWithTheirDates)
 {
     TempDir dir;
@@ -81,7 +125,9 @@ TEST(CliOutputs, SeparateFilesAreTheEnginesWithTheirDates)
     wxMkdir(dir.File("cli"));
     wxMkdir(dir.File("engine"));
 
-    const CliResult result = RunCli(CliArgs({"--separate", dir.File("cli"), "--keep-date"}, inputs));
+    std::vector<wxString> args = {"--separate", dir.File("cli"), "--keep-date"};
+    args.insert(args.end(), inputs.begin(), inputs.end());
+    const CliResult result = RunCli(args);
     RunEngine(OUTPUT_SEPARATE_TEXT, inputs, dir.File("engine"), true);
 
     const std::vector<wxString> names = FileNamesIn(dir.File("engine"));
@@ -96,72 +142,19 @@ TEST(CliOutputs, SeparateFilesAreTheEnginesWithTheirDates)
     EXPECT_EQ(result.status, 1);
 }
 
-TEST(CliOutputs, TextFileIsTheEngines)
+TEST(CliOutputs, CsvOnStandardOutputIsTheEnginesFileWithoutMark)
 {
     TempDir dir;
     const std::vector<wxString> inputs = WriteInputs(dir);
-    const CliResult result = RunCli(CliArgs({"--text", dir.File("cli.txt")}, inputs));
-    RunEngine(OUTPUT_SINGLE_TEXT, inputs, dir.File("engine.txt"));
-    EXPECT_EQ(ReadFileBytes(dir.File("cli.txt")), ReadFileBytes(dir.File("engine.txt")));
-    EXPECT_FALSE(ReadFileBytes(dir.File("cli.txt")).empty());
-    EXPECT_EQ(result.out, "");
-}
-
-TEST(CliOutputs, CsvFileIsTheEnginesAndStandardOutputTheSameWithoutMark)
-{
-    TempDir dir;
-    const std::vector<wxString> inputs = WriteInputs(dir);
-    const CliResult file = RunCli(CliArgs({"--csv", dir.File("cli.csv")}, inputs));
-    const CliResult stream = RunCli(CliArgs({"--csv", "-"}, inputs));
+    const CliResult stream = RunCli(CliArgs(kCsvOnStandardOutput, "-", inputs));
     RunEngine(OUTPUT_SINGLE_CSV, inputs, dir.File("engine.csv"));
 
     const std::string engine = ReadFileBytes(dir.File("engine.csv"));
     ASSERT_EQ(engine.rfind(kBom + "Path,", 0), 0u);
-    EXPECT_EQ(ReadFileBytes(dir.File("cli.csv")), engine);
-    EXPECT_EQ(file.out, "");
     EXPECT_EQ(stream.out, engine.substr(kBom.size()));
-    for (const CliResult& result : {file, stream}) {
-        EXPECT_EQ(Lines(result.err).back(), "Extracted EXIF from 2 out of 3 files.");
-        EXPECT_EQ(result.status, 1);
-    }
+    EXPECT_EQ(Lines(stream.err).back(), "Extracted EXIF from 2 out of 3 files.");
+    EXPECT_EQ(stream.status, 1);
     EXPECT_FALSE(wxFileExists("-"));
-}
-
-/// A PDF without what differs between two runs: its creation date and the
-/// document ID derived from it.
-std::string WithoutDateAndId(const std::string& pdf)
-{
-    static const std::regex varying(R"(/CreationDate \(D:[^)]*\)|/ID \[[^\]]*\])");
-    return std::regex_replace(pdf, varying, "");
-}
-
-TEST(CliOutputs, PdfReportIsTheEnginesApartFromDateAndId)
-{
-    TempDir dir;
-    const std::vector<wxString> inputs = WriteInputs(dir);
-    RunCli(CliArgs({"--pdf", dir.File("cli.pdf")}, inputs));
-    RunEngine(OUTPUT_SINGLE_PDF, inputs, dir.File("engine.pdf"));
-    const std::string cli = ReadFileBytes(dir.File("cli.pdf"));
-    ASSERT_EQ(cli.rfind("%PDF-", 0), 0u);
-    EXPECT_EQ(WithoutDateAndId(cli), WithoutDateAndId(ReadFileBytes(dir.File("engine.pdf"))));
-}
-
-TEST(CliOutputs, EverySamplePhotoGivesTheEnginesTextFileAndSpreadsheet)
-{
-    REQUIRE_SAMPLES();
-    const wxArrayString samples = SampleFiles();
-    const std::vector<wxString> inputs(samples.begin(), samples.end());
-    for (const auto& [option, type] : {std::pair{"--text", OUTPUT_SINGLE_TEXT},
-                                       std::pair{"--csv", OUTPUT_SINGLE_CSV}}) {
-        SCOPED_TRACE(option);
-        TempDir dir;
-        const CliResult result = RunCli(CliArgs({option, dir.File("cli.out")}, inputs));
-        const BatchResult engine = RunEngine(type, inputs, dir.File("engine.out"));
-        EXPECT_EQ(ReadFileBytes(dir.File("cli.out")), ReadFileBytes(dir.File("engine.out")));
-        EXPECT_EQ(Lines(result.err).back(),
-                  wxString::Format("Extracted EXIF from %i out of %i files.", engine.extracted,
-                                   engine.total).utf8_string());
-    }
 }
 
 }  // namespace
