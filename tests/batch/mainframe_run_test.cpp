@@ -2,12 +2,12 @@
 // question, the save chooser, the progress dialog's Cancel, an output name
 // that is no regular file, and the final count.
 #include "batchfixtures.h"
-#include "dialogexpectations.h"
 #include "mainframefixture.h"
 
 #include <csvreadback.h>
 #include <fifowatch.h>
 #include <logcapture.h>
+#include <pdftools.h>
 #include <samples.h>
 #include <tempdir.h>
 
@@ -21,18 +21,14 @@
 
 namespace {
 
-class MainFrameRun : public MainFrameTest
+class MainFrameRun : public MainFrameFixture
 {
 protected:
     /// Inputs 0.jpg, 1.jpg, ... of these makes ("" for no Exif), chosen in the
     /// window; the output folder is a folder of its own.
     void ChoosePhotos(std::initializer_list<const char*> makes)
     {
-        wxArrayString paths;
-        for (const char* make : makes)
-            paths.push_back(m_in.Write(wxString::Format("%zu.jpg", paths.size()),
-                                       *make ? PhotoOf(make) : PhotoWithoutExif()));
-        ChooseInputs(paths);
+        ChooseInputs(WritePhotos(m_in, makes));
         m_frame->m_outputFolder = m_out.Path();
     }
 
@@ -93,13 +89,12 @@ TEST_F(MainFrameRun, PdfReportThroughTheSaveChooser)
 
     wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(report));
 
-    const std::string quoted = "'" + report.utf8_string() + "'";
-    const std::string info = CommandOutput("pdfinfo " + quoted);
+    const std::string info = RunTool({"pdfinfo", report}).output;
     // The last input fails: the page added after the second summary stays empty.
     EXPECT_EQ("3", PdfInfoValue(info, "Pages")) << info;
     EXPECT_EQ("Vantrell v1.2", PdfInfoValue(info, "Author"));
     EXPECT_EQ(WithoutWhiteSpace(SummaryOf(Input(1)).utf8_string()),
-              WithoutWhiteSpace(CommandOutput("pdftotext -f 2 -l 2 " + quoted + " -")));
+              WithoutWhiteSpace(RunTool({"pdftotext", "-f", "2", "-l", "2", report, "-"}).output));
     EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
 }
 
@@ -109,7 +104,10 @@ TEST_F(MainFrameRun, CsvSpreadsheetThroughTheSaveChooser)
     SelectType(m_frame->m_singleCsvRadio);
     const wxString spreadsheet = m_out.File("photos.csv");
 
-    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(spreadsheet, wxID_OK, "CSV Files (*.csv)"));
+    FileChooserSeen chooser;
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(spreadsheet).Recording(chooser));
+
+    EXPECT_EQ("CSV Files (*.csv)", chooser.wildcard.BeforeFirst('|'));
 
     const CsvReadBack read = ReadCsvWithPython(ReadFileBytes(spreadsheet));
     ASSERT_TRUE(read) << read.error;
@@ -157,7 +155,7 @@ protected:
     {
         if (!IsPdf())
             return ReadFileBytes(path) == SingleFileBytes(m_frame->m_inputFiles);
-        return PdfInfoValue(CommandOutput("pdfinfo '" + path.utf8_string() + "'"), "Pages") == "2";
+        return PdfInfoField(path, "Pages") == "2";
     }
 };
 
@@ -300,9 +298,7 @@ public:
 TEST_F(MainFrameRun, CancelledProgressFinishesAndCountsTheCurrentImage)
 {
     constexpr int kInputs = 400;
-    wxArrayString inputs;
-    for (int i = 0; i < kInputs; ++i)
-        inputs.push_back(m_in.Write(wxString::Format("%03d.jpg", i), PhotoOf(std::to_string(i))));
+    const wxArrayString inputs = NumberedPhotos(m_in, kInputs);
     ChooseInputs(inputs);
     m_frame->m_outputFolder = m_out.Path();
     CancelProgress cancel;

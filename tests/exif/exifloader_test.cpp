@@ -1,9 +1,10 @@
 // Loading a file: the checks before reading, the record's file name, and the
 // exact messages with the function names their log records carry.
-#include "exiftestutil.h"
 #include "filenamebytes.h"
+#include "jpegbuilder.h"
 #include "logcapture.h"
 #include "tempdir.h"
+#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 #include <wx/wfstream.h>

@@ -1,9 +1,10 @@
 // Write checks and file messages. Refusals are shown as the unprivileged
 // user "nobody", since root may write anything.
 #include "asnobody.h"
-#include "exiftestutil.h"
+#include "jpegbuilder.h"
 #include "logcapture.h"
 #include "tempdir.h"
+#include "wxexiffile.h"
 #include "ztfilecommon.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-// Reading PDF files back with poppler-utils and qpdf, as a reader would.
+// Reading PDF files back with poppler-utils and qpdf, as a reader would. The
+// one way the tests run those tools.
 #pragma once
 
 #include <wx/string.h>
@@ -33,7 +34,13 @@ struct PlacedWord
 /// Every word of the file, by page, line (top to bottom) and position on the line.
 std::vector<PlacedWord> ReadWords(const wxString& pdfPath);
 
-/// The value of one line of pdfinfo's output, such as "Title".
+/// The value of one field of pdfinfo's output ("Pages", "Title", ...), trimmed.
+std::string PdfInfoValue(const std::string& info, const std::string& field);
+/// The value of one field of pdfinfo's output for that file.
 std::string PdfInfoField(const wxString& pdfPath, const std::string& field);
+
+/// Text with every kind of white space removed, to compare what a PDF shows
+/// regardless of how its lines were broken.
+std::string WithoutWhiteSpace(const std::string& text);
 
 constexpr double kPointsPerMm = 72.0 / 25.4;

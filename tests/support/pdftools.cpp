@@ -1,6 +1,7 @@
 #include "pdftools.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <regex>
@@ -78,10 +79,9 @@ std::vector<PlacedWord> ReadWords(const wxString& pdfPath)
     return words;
 }
 
-std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
+std::string PdfInfoValue(const std::string& info, const std::string& field)
 {
-    const ToolResult info = RunTool({"pdfinfo", "-isodates", pdfPath});
-    std::istringstream lines(info.output);
+    std::istringstream lines(info);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind(field + ":", 0) == 0)
         {
@@ -89,4 +89,18 @@ std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
             return value == std::string::npos ? std::string() : line.substr(value);
         }
     return {};
+}
+
+std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
+{
+    return PdfInfoValue(RunTool({"pdfinfo", "-isodates", pdfPath}).output, field);
+}
+
+std::string WithoutWhiteSpace(const std::string& text)
+{
+    std::string result;
+    for (unsigned char c : text)
+        if (!std::isspace(c))
+            result += static_cast<char>(c);
+    return result;
 }
