@@ -36,7 +36,7 @@ std::optional<Account> Nobody()
     return nobody ? std::optional<Account>(Account{nobody->pw_uid, nobody->pw_gid}) : std::nullopt;
 }
 
-/// Async-signal-safe: called in a child between fork and exec.
+/// Async-signal-safe: called in a forked child.
 bool DropTo(const Account& account)
 {
     return setgroups(0, nullptr) == 0 && setgid(account.gid) == 0 && setuid(account.uid) == 0;

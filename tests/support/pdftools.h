@@ -1,20 +1,12 @@
-// Reading PDF files back with poppler-utils and qpdf, as a reader would. The
-// one way the tests run those tools.
+// Reading PDF files back with poppler-utils and qpdf, as a reader would.
 #pragma once
+
+#include "outsidetools.h"
 
 #include <wx/string.h>
 
 #include <string>
 #include <vector>
-
-struct ToolResult
-{
-    int exitCode = -1;
-    std::string output;  ///< standard output and standard error together
-};
-
-/// Runs a program with its arguments (no shell quoting needed).
-ToolResult RunTool(const std::vector<wxString>& arguments);
 
 /// Skips the current test with a clear message when a tool is not installed.
 #define REQUIRE_TOOL(name)                                                       \
