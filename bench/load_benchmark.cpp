@@ -2,22 +2,16 @@
 // every output does per image, without the file system.
 #include "wxexiffile.h"
 
+#include <samples.h>
+#include <tempdir.h>
+
 #include <benchmark/benchmark.h>
 
-#include <wx/dir.h>
 #include <wx/init.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
-
-std::string FileBytes(const wxString& path)
-{
-    std::ifstream file(path.fn_str(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void ParseAndRender(benchmark::State& state, const std::string& bytes)
 {
@@ -39,17 +33,14 @@ int main(int argc, char** argv)
 {
     wxInitializer toolkit;
     benchmark::Initialize(&argc, argv);
-    const wxString samples = argc > 1 ? wxString(argv[1]) : wxString(VANTRELL_SAMPLES_DIR);
-    wxArrayString files;
-    if (wxDirExists(samples))
-        wxDir::GetAllFiles(samples, &files);
-    files.Sort();
-    for (const wxString& file : files) {
+    const wxString samples = argc > 1 ? wxString(argv[1]) : SamplesDir();
+    for (const wxString& file : SampleFiles(samples)) {
+        // The photos a user would pick with the program's file filter.
         const wxString ext = file.AfterLast('.').Lower();
-        if (file.Contains("/reference/") || (ext != "jpg" && ext != "jpeg" && ext != "mpo"))
+        if (ext != "jpg" && ext != "jpeg" && ext != "mpo")
             continue;
         const wxString name = file.Mid(samples.length() + 1);
-        benchmark::RegisterBenchmark(name.utf8_string().c_str(), ParseAndRender, FileBytes(file));
+        benchmark::RegisterBenchmark(name.utf8_string().c_str(), ParseAndRender, ReadFileBytes(file));
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

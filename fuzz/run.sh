@@ -13,7 +13,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 duration="${1:-120}"
 shift $(( $# > 0 ? 1 : 0 ))
 build="${VANTRELL_FUZZ_BUILD:-$root/build-fuzz}"
-samples="$root/../shared/samples"
 regression="$root/tests/regression/inputs"
 # Long enough for every photo's Exif block; longer inputs only slow it down.
 max_len=65536
@@ -28,25 +27,8 @@ corpus="$work/corpus"
 artifacts="$work/artifacts"
 rm -rf "$seeds" "$artifacts"
 mkdir -p "$seeds" "$corpus" "$artifacts"
-"$build/fuzz/vantrell_fuzz_seeds" "$seeds"
-
-# The sample photos, where present. A longer photo keeps its head and gets
-# an end-of-image marker, so that its Exif block still parses within max_len.
-if [ -d "$samples" ]; then
-  n=0
-  while IFS= read -r -d '' photo; do
-    n=$((n + 1))
-    seed="$seeds/sample-$n"
-    if [ "$(stat -c %s "$photo")" -le "$max_len" ]; then
-      cp "$photo" "$seed"
-    else
-      head -c $((max_len - 2)) "$photo" >"$seed"
-      printf '\xff\xd9' >>"$seed"
-    fi
-  done < <(find "$samples" -path "$samples/reference" -prune -o -type f ! -name '*.md' -print0)
-else
-  echo "fuzz: no sample photos at $samples; starting from the regression inputs and the builder's fixtures only"
-fi
+# The builder's fixtures and the sample photos, where present.
+"$build/fuzz/vantrell_fuzz_seeds" "$seeds" "$max_len"
 
 # New inputs go to the first folder, the corpus; the seeds and the checked-in
 # regression inputs are only read.

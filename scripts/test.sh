@@ -11,6 +11,12 @@ bash scripts/install-deps.sh
 jobs="$(nproc)"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
+# Xvfb for the GUI tests, kept as it is between test processes. By default it
+# resets whenever its last client leaves, and a test that starts meanwhile
+# cannot open the display ("Unable to initialize GTK+"): between two test
+# processes there often is no client. That was the one failure a retry of
+# failed GUI tests used to hide; no GUI test is retried.
+xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 
 # ccache leaves the build folder out of its hash, so that the build without
 # the GUI below takes the main build's objects from the cache.
@@ -19,11 +25,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L unit | tee "$logs/unit.log"
-# A GUI test that fails gets one more run: under a loaded Xvfb, GTK's
-# asynchronous layout and timers were seen to miss once in many runs.
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L gui --repeat until-pass:2 \
-  | tee "$logs/gui.log"
+"${xvfb[@]}" ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L gui | tee "$logs/gui.log"
 
 # The Debian packages of this build, checked without installing them.
 bash scripts/check-packages.sh build
@@ -49,8 +51,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # layout libraries are excused the caches they keep for the whole process.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions="$PWD/scripts/lsan-toolkit.supp":print_suppressions=0 \
-  xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -L gui --repeat until-pass:2 \
+  "${xvfb[@]}" ctest --test-dir build-asan --output-on-failure --no-tests=error -j"$jobs" -L gui \
   | tee "$logs/asan-gui.log"
 
 # Fuzzing last: no test reads what it leaves behind.

@@ -6,6 +6,7 @@
 
 #include <batchrun.h>
 #include <logcapture.h>
+#include <pdftools.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
@@ -72,11 +73,11 @@ const CancelCase kCancelCases[] = {
     // Likewise the page begun for the next image stays, empty.
     {"PdfReport", OUTPUT_SINGLE_PDF,
      [](const wxArrayString&, const TempDir& out) {
-         const std::string quoted = "'" + out.File("all.out").utf8_string() + "'";
-         EXPECT_EQ("4", PdfInfoValue(CommandOutput("pdfinfo " + quoted), "Pages"));
+         const wxString report = out.File("all.out");
+         EXPECT_EQ("4", PdfInfoField(report, "Pages"));
          EXPECT_NE(std::string::npos,
-                   CommandOutput("pdftotext -f 3 -l 3 " + quoted + " -").find("Make 2"));
-         EXPECT_EQ("", WithoutWhiteSpace(CommandOutput("pdftotext -f 4 -l 4 " + quoted + " -")));
+                   RunTool({"pdftotext", "-f", "3", "-l", "3", report, "-"}).output.find("Make 2"));
+         EXPECT_EQ("", WithoutWhiteSpace(RunTool({"pdftotext", "-f", "4", "-l", "4", report, "-"}).output));
      }},
     {"Spreadsheet", OUTPUT_SINGLE_CSV,
      [](const wxArrayString& inputs, const TempDir& out) {

@@ -8,7 +8,8 @@
 
 #include <batchrun.h>
 #include <logcapture.h>
-#include <mixedbatch.h>
+#include <pdftools.h>
+#include <photos.h>
 #include <samples.h>
 #include <tempdir.h>
 
@@ -117,7 +118,7 @@ enum class Batch { Mixed, Samples };
 /// (which only a run without root's rights notices).
 wxArrayString MixedBatch(const wxString& folder)
 {
-    const wxArrayString inputs = WriteMixedBatch(folder, 240, SamplesDir());
+    const wxArrayString inputs = WriteMixedBatch(folder, 240, SampleFiles());
     for (size_t i = 0; i < inputs.size(); i += 16)
         chmod(inputs[i].fn_str(), 0);
     return inputs;

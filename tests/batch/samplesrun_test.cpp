@@ -6,6 +6,7 @@
 #include <batchrun.h>
 #include <csvreadback.h>
 #include <logcapture.h>
+#include <pdftools.h>
 #include <samples.h>
 #include <tempdir.h>
 
@@ -76,8 +77,7 @@ TEST_F(SamplesRun, PdfReport)
     EXPECT_EQ(m_loaded, Run(OUTPUT_SINGLE_PDF, host).extracted);
     // One page per loaded image, plus the empty one left when the last fails.
     const int pages = m_loaded + (m_loads.back() ? 0 : 1);
-    const std::string info =
-        CommandOutput("pdfinfo '" + m_out.File("report.pdf").utf8_string() + "'");
+    const std::string info = RunTool({"pdfinfo", m_out.File("report.pdf")}).output;
     EXPECT_EQ(std::to_string(pages), PdfInfoValue(info, "Pages")) << info;
 }
 

@@ -7,6 +7,7 @@
 #include <harurefusals.h>
 #include <jpegbuilder.h>
 #include <logcapture.h>
+#include <pdftools.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
@@ -34,15 +35,8 @@ struct SingleRun
         host.chosenFolder = out.Path();
     }
 
-    /// Inputs named 0.jpg, 1.jpg, ...; an empty make stands for a file without Exif.
-    void AddInputs(std::initializer_list<const char*> makes)
-    {
-        for (const char* make : makes) {
-            const wxString name = wxString::Format("%zu.jpg", settings.inputFiles.size());
-            settings.inputFiles.push_back(
-                in.Write(name, *make ? PhotoOf(make) : PhotoWithoutExif()));
-        }
-    }
+    /// The inputs, 0.jpg, 1.jpg, ...; an empty make stands for a file without Exif.
+    void WriteInputs(std::initializer_list<const char*> makes) { settings.inputFiles = WritePhotos(in, makes); }
 
     BatchResult Run() { return BatchRun(settings, host).Execute(); }
 };
@@ -59,7 +53,7 @@ TEST(SingleTextFile, BlocksSeparatorsAndFormFeeds)
     for (const Case& c : {Case{{"Alpha", "", "Gamma"}, 2}, Case{{"Alpha", "Beta", ""}, 2}}) {
         LogCapture log;
         SingleRun run(OUTPUT_SINGLE_TEXT);
-        run.AddInputs(c.makes);
+        run.WriteInputs(c.makes);
 
         const BatchResult result = run.Run();
 
@@ -76,7 +70,7 @@ TEST(SingleTextFile, KeepDateHasNoEffect)
     LogCapture log;
     const time_t started = time(nullptr);
     SingleRun run(OUTPUT_SINGLE_TEXT);
-    run.AddInputs({"Alpha"});
+    run.WriteInputs({"Alpha"});
     ASSERT_TRUE(SetFileTimes(run.settings.inputFiles[0], {915148800, 0}, {981173106, 5}));
     run.settings.keepDate = true;
 
@@ -92,11 +86,11 @@ struct PdfInfo
 
 PdfInfo ReadPdf(const wxString& path, int pages)
 {
-    const std::string quoted = "'" + path.utf8_string() + "'";
-    PdfInfo pdf{CommandOutput("pdfinfo " + quoted + " 2>&1"), {}};
-    for (int page = 1; page <= pages; ++page)
-        pdf.pages.push_back(CommandOutput("pdftotext -layout -f " + std::to_string(page) +
-                                          " -l " + std::to_string(page) + " " + quoted + " -"));
+    PdfInfo pdf{RunTool({"pdfinfo", path}).output, {}};
+    for (int page = 1; page <= pages; ++page) {
+        const wxString number = wxString::Format("%d", page);
+        pdf.pages.push_back(RunTool({"pdftotext", "-layout", "-f", number, "-l", number, path, "-"}).output);
+    }
     return pdf;
 }
 
@@ -115,7 +109,7 @@ TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
         LogCapture log;
         SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
         run.settings.creator = "Vantrell v1.2";
-        run.AddInputs(c.makes);
+        run.WriteInputs(c.makes);
 
         const BatchResult result = run.Run();
 
@@ -216,7 +210,7 @@ TEST(PdfReport, BlockThatCannotBeLaidOutIsReportedAndNotCounted)
 {
     LogCapture log;
     SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
-    run.AddInputs({"Alpha", "Beta", "Gamma"});
+    run.WriteInputs({"Alpha", "Beta", "Gamma"});
     run.host.onUpdate = [](int index) { g_haruRefusals.textOut = index == 1; };
 
     const BatchResult result = run.Run();
@@ -243,7 +237,7 @@ TEST(PdfReport, PageThatCannotBeAddedIsReportedAndEndsTheRun)
 {
     LogCapture log;
     SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
-    run.AddInputs({"Alpha", "Beta", "Gamma", "Delta"});
+    run.WriteInputs({"Alpha", "Beta", "Gamma", "Delta"});
     // Refused from the page after Beta's on.
     run.host.onUpdate = [](int index) { g_haruRefusals.addPage = index >= 1; };
 
@@ -273,7 +267,7 @@ TEST_P(SaveChooser, CancelledProcessesNothing)
 {
     LogCapture log;
     SingleRun run(GetParam());
-    run.AddInputs({"Alpha", "Beta"});
+    run.WriteInputs({"Alpha", "Beta"});
     run.settings.lastFolder = "/kept";
     run.host.chosenFile.reset();
 
@@ -312,7 +306,7 @@ TEST_P(SaveChooser, StartFolderAndLastFolder)
                           Case{output + "/gone/deeper", last.Path(), output},
                           Case{"", "", wxFileName::GetCwd()}}) {
         SingleRun run(GetParam(), "x.out");
-        run.AddInputs({"Alpha"});
+        run.WriteInputs({"Alpha"});
         run.settings.outputFolder = c.outputFolder;
         run.settings.lastFolder = c.lastFolder;
         run.host.chosenFolder = "/where/the/user/ended";
@@ -331,7 +325,7 @@ TEST_P(SaveChooser, OutputThatCannotBeStoredCountsNothing)
 {
     LogCapture log;
     SingleRun run(GetParam());
-    run.AddInputs({"Alpha"});
+    run.WriteInputs({"Alpha"});
     run.host.chosenFile = "/dev/full";
 
     const BatchResult result = run.Run();
@@ -349,7 +343,7 @@ TEST_P(SaveChooser, OutputThatCannotBeOpenedStopsAtFirstPass)
 {
     LogCapture log;
     SingleRun run(GetParam());
-    run.AddInputs({"Alpha", "Beta"});
+    run.WriteInputs({"Alpha", "Beta"});
     run.host.chosenFile = run.out.File("missing/all.out");
 
     const BatchResult result = run.Run();

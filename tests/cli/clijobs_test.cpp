@@ -5,7 +5,7 @@
 #include "batchfixtures.h"
 #include "clioutputcases.h"
 #include "clirunner.h"
-#include "mixedbatch.h"
+#include <photos.h>
 #include "samples.h"
 #include "tempdir.h"
 
@@ -49,7 +49,7 @@ TEST_P(CliJobs, OutputsAndMessagesAsWithOneJob)
     TempDir in, work;
     wxArrayString files;
     if (batch == Batch::Mixed) {
-        files = WriteMixedBatch(in.Path(), 240, SamplesDir());
+        files = WriteMixedBatch(in.Path(), 240, SampleFiles());
         for (size_t i = 0; i < files.size(); i += 16)  // unreadable, unless run by root
             chmod(files[i].fn_str(), 0);
     } else {

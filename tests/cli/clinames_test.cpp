@@ -3,6 +3,7 @@
 // carry a terminal escape sequence.
 #include "batchfixtures.h"
 #include "clirunner.h"
+#include "pdftools.h"
 #include "tempdir.h"
 
 #include <filenamebytes.h>
@@ -139,8 +140,8 @@ TEST_F(NamesAsBytes, EveryOutputFindsTheFilesAndShowsTheirNamesInAsciiWhateverTh
 
             const CliResult pdf = Run(locale, {"--pdf", "r.pdf", "--overwrite=yes"}, naming.args);
             EXPECT_EQ(pdf.err, count);
-            const std::string report = m_root.File("r.pdf").utf8_string();
-            EXPECT_EQ(FilenameLines(CommandOutput("pdftotext -layout '" + report + "' -")), filenames);
+            const ToolResult report = RunTool({"pdftotext", "-layout", m_root.File("r.pdf"), "-"});
+            EXPECT_EQ(FilenameLines(report.output), filenames);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "clioutputcases.h"
 
 #include "batchfixtures.h"
+#include "pdftools.h"
 #include "tempdir.h"
 
 #include <wx/filefn.h>

@@ -1,7 +1,7 @@
 // GPS directory rules: sign from either reference entry, type and count
 // conditions, reference bytes, and data read at the offset in the value field.
 #include "exactparse.h"
-#include "exiftestutil.h"
+#include "jpegbuilder.h"
 
 #include <gtest/gtest.h>
 

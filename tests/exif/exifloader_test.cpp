@@ -1,9 +1,11 @@
 // Loading a file: the checks before reading, the record's file name, and the
 // exact messages with the function names their log records carry.
-#include "exiftestutil.h"
+#include "asnobody.h"
 #include "filenamebytes.h"
+#include "jpegbuilder.h"
 #include "logcapture.h"
 #include "tempdir.h"
+#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 #include <wx/wfstream.h>
@@ -87,6 +89,25 @@ TEST(Load, MissingFileOrFolderIsNotFound)
     ExpectSingleError(LoadPath(dir.Path()), "Error - File not found:\n" + dir.Path(), "");
     ExpectSingleError(LoadPath(dir.File("bell\a.jpg")),
                       "Error - File not found:\n" + dir.File("bell\\007.jpg"), "");
+}
+
+// Shown as the unprivileged user "nobody": root may read any file.
+TEST(Load, UnreadableInputIsAnOpenFailure)
+{
+    TempDir dir;
+    ASSERT_TRUE(SetMode(dir.Path().utf8_string(), 0777));
+    const wxString unreadable = dir.Write("secret.jpg", ExifJpeg(TiffBlock()));
+    ASSERT_TRUE(SetMode(unreadable.utf8_string(), 0600));
+    const std::optional<std::string> outcome = RunUnprivileged([&] {
+        const LoadOutcome loaded = LoadPath(unreadable);
+        std::string text = loaded.loaded ? "true" : "false";
+        for (const CapturedLog& entry : loaded.log)
+            text += "|" + entry.message.utf8_string();
+        return text;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "cannot run a child process as the user nobody on this machine";
+    EXPECT_EQ(*outcome, "false|Error - Failed to open file:\n" + unreadable.utf8_string());
 }
 
 TEST(Load, FileNameCountsUtf16Units)

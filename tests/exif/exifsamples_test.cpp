@@ -3,12 +3,11 @@
 // (exiftool's readings in samples/reference agree except where its README
 // lists a legitimate difference: missing GPS prints 0, S/W negative, pointer
 // types, NUL padding kept.)
-#include "exiftestutil.h"
 #include "logcapture.h"
 #include "samples.h"
+#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
-#include <wx/dir.h>
 
 #include <map>
 #include <set>
@@ -243,14 +242,9 @@ TEST(Samples, TableCoversEveryFile)
     std::set<wxString> listed;
     for (const SampleCase& c : kSamples)
         listed.insert(wxString::FromUTF8(c.file));
-    wxArrayString files;
-    wxDir::GetAllFiles(SamplesDir(), &files);
     std::set<wxString> present;
-    for (const wxString& path : files) {
-        const wxString relative = path.Mid(SamplesDir().length() + 1);
-        if (!relative.StartsWith("reference/") && !relative.EndsWith(".md"))
-            present.insert(relative);
-    }
+    for (const wxString& path : SampleFiles())
+        present.insert(path.Mid(SamplesDir().length() + 1));
     EXPECT_EQ(listed, present);
 }
 

@@ -6,7 +6,8 @@
 // left it in, must still render a full summary block. Adding a case is adding
 // a row.
 #include "exactparse.h"
-#include "exiftestutil.h"
+#include "jpegbuilder.h"
+#include "recordfields.h"
 
 #include <casename.h>
 

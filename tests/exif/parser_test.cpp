@@ -3,7 +3,8 @@
 // too short or missing. Edge cases of single values are rows of
 // parsecases_test.cpp.
 #include "exactparse.h"
-#include "exiftestutil.h"
+#include "photos.h"
+#include "recordfields.h"
 
 #include <gtest/gtest.h>
 

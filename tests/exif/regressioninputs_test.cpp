@@ -3,7 +3,7 @@
 // a few fields, and a full summary block. The fuzzer starts from the same
 // files; an input it finds a fault with is added there with its line.
 #include "exactparse.h"
-#include "exiftestutil.h"
+#include "recordfields.h"
 
 #include <casename.h>
 #include <tempdir.h>

@@ -1,174 +1,18 @@
-#include "guitesting.h"
+#include "asnobody.h"
+#include "dialogexpectations.h"
 #include "logcapture.h"
 #include "tempdir.h"
-#include "unprivilegedchild.h"
 #include "ztfilecommon.h"
 
-#include <wx/dirdlg.h>
-#include <wx/evtloop.h>
-#include <wx/filedlg.h>
-#include <wx/msgdlg.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
-#include <wx/utils.h>
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
-#include <functional>
-
-// The toolkit has no expectation for the folder chooser. GTK's SetPath only
-// moves the chooser; the base class's SetPath sets what GetPath returns.
-template <>
-class wxExpectModal<wxDirDialog> : public wxExpectModalBase<wxDirDialog>
-{
-public:
-    explicit wxExpectModal(const wxString& path, int id = wxID_OK) : m_path(path), m_id(id) {}
-
-protected:
-    int OnInvoked(wxDirDialog* dialog) const override
-    {
-        if (m_id == wxID_OK)
-            dialog->wxDirDialogBase::SetPath(m_path);
-        return m_id;
-    }
-
-private:
-    wxString m_path;
-    int m_id;
-};
+#include <iterator>
 
 namespace {
 const wxString kPhotoWildcard = "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.jpg;*.jpeg;*.mpo|All Files (*.*)|*.*||";
-
-// GTK's file chooser takes a new path asynchronously.
-void SpinEventsUntil(const std::function<bool()>& done)
-{
-    wxEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    for (int i = 0; i < 300 && !done(); ++i) {
-        loop.YieldFor(wxEVT_CATEGORY_ALL);
-        wxMilliSleep(10);
-    }
-}
-
-// Asks GTK's own filter, the one selected in the chooser, whether it lists a
-// file of that name. Looked up at run time: the tests link GTK only through
-// wxWidgets. The struct is GTK 3's GtkFileFilterInfo.
-bool ChooserListsName(wxFileDialog* dialog, const char* name)
-{
-    struct GtkFileFilterInfo
-    {
-        int contains;
-        const char* filename;
-        const char* uri;
-        const char* displayName;
-        const char* mimeType;
-    };
-    const int kDisplayName = 1 << 2;
-    using GetFilter = void* (*)(void*);
-    using Filter = int (*)(void*, const GtkFileFilterInfo*);
-    const auto getFilter = reinterpret_cast<GetFilter>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_filter"));
-    const auto filter = reinterpret_cast<Filter>(dlsym(RTLD_DEFAULT, "gtk_file_filter_filter"));
-    if (!getFilter || !filter) {
-        ADD_FAILURE() << "GTK's file filter functions are not loaded";
-        return false;
-    }
-    void* selected = getFilter(dialog->GetHandle());
-    const GtkFileFilterInfo info{kDisplayName, nullptr, nullptr, name, nullptr};
-    return selected && filter(selected, &info);
-}
-
-// The folder GTK's chooser shows: wxWidgets hands the start folder to GTK
-// without keeping it.
-wxString ChooserFolder(wxWindow* dialog)
-{
-    using GetCurrentFolder = char* (*)(void*);
-    using Free = void (*)(void*);
-    const auto getFolder =
-        reinterpret_cast<GetCurrentFolder>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_folder"));
-    const auto gFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
-    if (!getFolder || !gFree) {
-        ADD_FAILURE() << "GTK's file chooser functions are not loaded";
-        return {};
-    }
-    char* folder = getFolder(dialog->GetHandle());
-    const wxString result = folder ? wxString::FromUTF8(folder) : wxString();
-    gFree(folder);
-    return result;
-}
-
-// The name a save chooser shows in its name field: wxWidgets may change the
-// name it was given before GTK shows it.
-wxString ChooserName(wxWindow* dialog)
-{
-    using GetCurrentName = char* (*)(void*);
-    using Free = void (*)(void*);
-    const auto getName =
-        reinterpret_cast<GetCurrentName>(dlsym(RTLD_DEFAULT, "gtk_file_chooser_get_current_name"));
-    const auto gFree = reinterpret_cast<Free>(dlsym(RTLD_DEFAULT, "g_free"));
-    if (!getName || !gFree) {
-        ADD_FAILURE() << "GTK's file chooser functions are not loaded";
-        return {};
-    }
-    char* name = getName(dialog->GetHandle());
-    const wxString result = name ? wxString::FromUTF8(name) : wxString();
-    gFree(name);
-    return result;
-}
-
-// How a file chooser looked when it was shown.
-struct FileDialogSeen
-{
-    wxString title, directory, presetName;  ///< presetName: as the save chooser shows it
-    long style = 0;
-    int filterIndex = -1;
-    std::vector<wxString> listed;  ///< the probe names the selected filter lists
-};
-
-const char* const kProbeNames[] = {"IMG_0001.JPG", "b.jpeg", "c.Jpeg", "d.MPO", "e.txt", "f.jpg.txt"};
-
-// Chooses one file (or none) in a file chooser, confirms, and records how the
-// chooser looked.
-class ExpectFileChosen : public wxExpectModalBase<wxFileDialog, ExpectFileChosen>
-{
-public:
-    /// filterIndex: the filter the user selects first, -1 for the one shown.
-    ExpectFileChosen(const wxString& path, FileDialogSeen& seen, int id = wxID_OK, int filterIndex = -1)
-        : m_path(path), m_seen(&seen), m_id(id), m_filterIndex(filterIndex)
-    {
-    }
-
-protected:
-    int OnInvoked(wxFileDialog* dialog) const override
-    {
-        m_seen->title = dialog->GetMessage();
-        m_seen->directory = dialog->GetDirectory();
-        m_seen->style = dialog->GetWindowStyle();
-        m_seen->filterIndex = dialog->GetFilterIndex();
-        if (dialog->HasFlag(wxFD_SAVE))
-            m_seen->presetName = ChooserName(dialog);
-        for (const char* name : kProbeNames)
-            if (ChooserListsName(dialog, name))
-                m_seen->listed.push_back(name);
-        if (m_filterIndex >= 0)
-            dialog->SetFilterIndex(m_filterIndex);
-        if (!m_path.empty()) {
-            dialog->SetPath(m_path);
-            SpinEventsUntil([&] {
-                wxArrayString paths;
-                dialog->GetPaths(paths);
-                return paths.size() == 1 && paths[0] == m_path;
-            });
-        }
-        return m_id;
-    }
-
-private:
-    wxString m_path;
-    FileDialogSeen* m_seen;
-    int m_id;
-    int m_filterIndex;
-};
 
 // Stands in for the multi-select dialog: answers with a fixed list and
 // records what it was asked.
@@ -253,10 +97,10 @@ TEST(InputFilesDialog, ChoosesAFileWithFiltersThatIgnoreLetterCase)
     const wxString photo = dir.Write("IMG_0001.JPG", "x");
     wxString folder = dir.File("missing");
     wxArrayString paths;
-    FileDialogSeen seen;
+    FileChooserSeen seen;
     int result = 0;
     wxTEST_DIALOG(result = ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
-                  ExpectFileChosen(photo, seen));
+                  ExpectFileChooser(photo).Recording(seen));
 
     EXPECT_EQ(seen.title, "Select Input Files...");
     EXPECT_EQ(seen.directory, dir.Path());
@@ -275,32 +119,17 @@ TEST(InputFilesDialog, ChoosesAFileWithFiltersThatIgnoreLetterCase)
 // chooser keeps the description and hands GTK "*".
 TEST(InputFilesDialog, AllFilesListsNamesWithoutADot)
 {
-    struct ExpectAllFiles : wxExpectModalBase<wxFileDialog, ExpectAllFiles>
-    {
-        wxString* wildcard;
-        std::vector<wxString>* listed;
-        ExpectAllFiles(wxString& w, std::vector<wxString>& l) : wildcard(&w), listed(&l) {}
-        int OnInvoked(wxFileDialog* dialog) const override
-        {
-            *wildcard = dialog->GetWildcard();
-            dialog->SetFilterIndex(1);
-            for (const char* name : {"README", "IMG_0001.JPG", "e.txt"})
-                if (ChooserListsName(dialog, name))
-                    listed->push_back(name);
-            return wxID_CANCEL;
-        }
-    };
-
     TempDir dir;
-    wxString folder = dir.Path(), wildcard;
+    wxString folder = dir.Path();
     wxArrayString paths;
-    std::vector<wxString> listed;
+    FileChooserSeen seen;
     wxTEST_DIALOG(ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
-                  ExpectAllFiles(wildcard, listed));
+                  ExpectFileChooser("", wxID_CANCEL).SelectingFilter(1).Recording(seen));
 
-    EXPECT_EQ(wildcard.utf8_string(), "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.[jJ][pP][gG];*.[jJ][pP][eE][gG];*.[mM][pP][oO]|"
-                        "All Files (*.*)|*||");
-    EXPECT_EQ(listed, (std::vector<wxString>{"README", "IMG_0001.JPG", "e.txt"}));
+    EXPECT_EQ(seen.wildcard.utf8_string(),
+              "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.[jJ][pP][gG];*.[jJ][pP][eE][gG];*.[mM][pP][oO]|"
+              "All Files (*.*)|*||");
+    EXPECT_EQ(seen.listed, std::vector<wxString>(std::begin(kProbeNames), std::end(kProbeNames)));
 }
 
 TEST(OutputFileDialog, ConfirmedNewFileSetsPathLowerCaseExtensionAndFolder)
@@ -308,11 +137,11 @@ TEST(OutputFileDialog, ConfirmedNewFileSetsPathLowerCaseExtensionAndFolder)
     TempDir dir;
     const wxString report = dir.File("Report.PDF");
     wxString folder = dir.File("missing"), path, ext;
-    FileDialogSeen seen;
+    FileChooserSeen seen;
     LogCapture log;
     int result = 0;
     wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, "PDF Files (*.pdf)|*.pdf||", path, ext, ""),
-                  ExpectFileChosen(report, seen));
+                  ExpectFileChooser(report).Recording(seen));
 
     EXPECT_EQ(seen.title, "Select Output File Name...");
     EXPECT_EQ(seen.directory, dir.Path());
@@ -332,11 +161,11 @@ TEST(OutputFileDialog, CancelChangesNothingAndThePresetNameKeepsDollarSigns)
     TempDir dir;
     const wxString preset = dir.File("x/../Trip $HOME.txt");
     wxString folder = dir.Path(), path = preset, ext = "old";
-    FileDialogSeen seen;
+    FileChooserSeen seen;
     int result = 0;
     wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||", path, ext,
                                                           "Output File Name..."),
-                  ExpectFileChosen("", seen, wxID_CANCEL));
+                  ExpectFileChooser("", wxID_CANCEL).Recording(seen));
 
     EXPECT_EQ(seen.title, "Output File Name...");
     EXPECT_EQ(seen.presetName, "Trip $HOME.txt");
@@ -355,12 +184,12 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
         const wxString refused = wxGetenv("VANTRELL_REFUSED_FILE");
         const wxString startFolder = wxFileName(refused).GetPath() + "/elsewhere";
         wxString folder = startFolder, path, ext;
-        FileDialogSeen seen;
+        FileChooserSeen seen;
         LogCapture log;
         int result = 0;
         wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||", path,
                                                               ext, ""),
-                      ExpectFileChosen(refused, seen));
+                      ExpectFileChooser(refused).Recording(seen));
         EXPECT_EQ(result, wxID_CANCEL);
         EXPECT_EQ(path, refused);
         EXPECT_EQ(ext, "txt");
@@ -381,31 +210,6 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
     EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
     EXPECT_EQ(ReadFileBytes(refused), "old content");
 }
-
-// What the question before replacing a file showed; answered with one button.
-struct QuestionSeen
-{
-    wxString caption, message, extendedMessage, yes, no;
-    long style = 0;
-};
-
-class ExpectReplaceQuestion : public wxExpectModalBase<wxMessageDialog, ExpectReplaceQuestion>
-{
-public:
-    ExpectReplaceQuestion(int button, QuestionSeen& seen) : m_button(button), m_seen(&seen) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        *m_seen = {dialog->GetCaption(), dialog->GetMessage(), dialog->GetExtendedMessage(),
-                   dialog->GetYesLabel(), dialog->GetNoLabel(), dialog->GetMessageDialogStyle()};
-        return m_button;
-    }
-
-private:
-    int m_button;
-    QuestionSeen* m_seen;
-};
 
 const wxString kTwoKindsWildcard = "Text Files (*.txt)|*.txt|PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
 
@@ -431,10 +235,10 @@ TEST(OutputFileDialog, NameTypedWithoutExtensionGetsTheSelectedFiltersOne)
         SCOPED_TRACE(c.why);
         TempDir dir;
         wxString folder = dir.Path(), path, ext;
-        FileDialogSeen seen;
+        FileChooserSeen seen;
         int result = 0;
         wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-                      ExpectFileChosen(dir.File(c.typed), seen, wxID_OK, c.filterIndex));
+                      ExpectFileChooser(dir.File(c.typed)).SelectingFilter(c.filterIndex).Recording(seen));
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(path, dir.File(c.saved));
         EXPECT_EQ(ext, c.ext);
@@ -449,16 +253,16 @@ TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSay
     TempDir dir;
     const wxString existing = dir.Write("report.pdf", "old");
     wxString folder = dir.File("elsewhere"), path = dir.File("before.pdf"), ext = "old";
-    FileDialogSeen first, second;
+    FileChooserSeen first, second;
     QuestionSeen question;
     int result = 0;
 
     // Declined: back to the dialog with the typed name and the filter, as
     // after the toolkit's own question; cancelled there, nothing changes.
     wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-                  ExpectFileChosen(dir.File("report"), first, wxID_OK, 1),
-                  ExpectReplaceQuestion(wxID_NO, question),
-                  ExpectFileChosen("", second, wxID_CANCEL));
+                  ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
+                  ExpectQuestion(wxID_NO).Recording(question),
+                  ExpectFileChooser("", wxID_CANCEL).Recording(second));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(second.presetName, "report");
     EXPECT_EQ(second.directory, dir.Path());
@@ -477,8 +281,8 @@ TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSay
     EXPECT_EQ(question.style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
 
     wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-                  ExpectFileChosen(dir.File("report"), first, wxID_OK, 1),
-                  ExpectReplaceQuestion(wxID_YES, question));
+                  ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
+                  ExpectQuestion(wxID_YES).Recording(question));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(path, existing);
     EXPECT_EQ(ext, "pdf");
@@ -495,34 +299,18 @@ TEST(FolderDialog, ConfirmSetsTheFolderCancelKeepsIt)
     wxString folder = dir.Path();
     int result = 0;
     wxTEST_DIALOG(result = ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", false),
-                  wxExpectModal<wxDirDialog>(chosen));
+                  ExpectFolderChooser(chosen));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(folder, chosen);
 
     wxTEST_DIALOG(result = ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", true),
-                  wxExpectModal<wxDirDialog>(dir.Path(), wxID_CANCEL));
+                  ExpectFolderChooser(dir.Path(), wxID_CANCEL));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(folder, chosen);
 }
 
 TEST(FolderDialog, OpensInTheFolderOrInDocumentsWhenItIsMissing)
 {
-    // What the folder chooser was given, recorded before it is answered.
-    struct ExpectFolderDialog : wxExpectModalBase<wxDirDialog, ExpectFolderDialog>
-    {
-        wxString* start;
-        wxString* message;
-        long* style;
-        ExpectFolderDialog(wxString& s, wxString& m, long& st) : start(&s), message(&m), style(&st) {}
-        int OnInvoked(wxDirDialog* dialog) const override
-        {
-            SpinEventsUntil([&] { return !(*start = ChooserFolder(dialog)).empty(); });
-            *message = dialog->GetMessage();
-            *style = dialog->GetWindowStyle();
-            return wxID_CANCEL;
-        }
-    };
-
     TempDir dir;
     const struct
     {
@@ -534,13 +322,13 @@ TEST(FolderDialog, OpensInTheFolderOrInDocumentsWhenItIsMissing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder.utf8_string());
-        wxString folder = c.folder, start, message;
-        long style = 0;
+        wxString folder = c.folder;
+        FolderChooserSeen seen;
         wxTEST_DIALOG(ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", c.mustExist),
-                      ExpectFolderDialog(start, message, style));
-        EXPECT_EQ(start, c.start);
-        EXPECT_EQ(message, "Choose Output Folder...");
-        EXPECT_EQ((style & wxDD_DIR_MUST_EXIST) != 0, c.mustExist);
+                      ExpectFolderChooser("", wxID_CANCEL).Recording(seen));
+        EXPECT_EQ(seen.startFolder, c.start);
+        EXPECT_EQ(seen.title, "Choose Output Folder...");
+        EXPECT_EQ((seen.style & wxDD_DIR_MUST_EXIST) != 0, c.mustExist);
         EXPECT_EQ(folder, c.folder);
     }
 }

@@ -1,43 +1,9 @@
-#include "guitesting.h"
+#include "dialogexpectations.h"
 #include "ztfilecommon.h"
 
 #include <wx/msgdlg.h>
 
 namespace {
-// What the question looked like when it was shown.
-struct QuestionSeen
-{
-    wxString message, caption;
-    long style = 0;
-    wxString yes, no, cancel, help;
-    bool iconOk = false;
-};
-
-// Answers the question with one button and records how it looked.
-class ExpectQuestion : public wxExpectModalBase<wxMessageDialog, ExpectQuestion>
-{
-public:
-    ExpectQuestion(int button, QuestionSeen& seen) : m_button(button), m_seen(&seen) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        m_seen->message = dialog->GetMessage();
-        m_seen->caption = dialog->GetCaption();
-        m_seen->style = dialog->GetMessageDialogStyle();
-        m_seen->yes = dialog->GetYesLabel();
-        m_seen->no = dialog->GetNoLabel();
-        m_seen->cancel = dialog->GetCancelLabel();
-        m_seen->help = dialog->GetHelpLabel();
-        m_seen->iconOk = !dialog->GetIcons().IsEmpty() && dialog->GetIcons().GetIconByIndex(0).IsOk();
-        return m_button;
-    }
-
-private:
-    int m_button;
-    QuestionSeen* m_seen;
-};
-
 // How this toolkit writes the label of a stock button.
 wxString StockLabel(int id)
 {
@@ -70,7 +36,7 @@ TEST(AskOverwrite, BatchFormTranslatesEachButtonAndSetsTheFlagOnlyForAll)
         bool applyToAll = !c.flag;  // the question must set it either way
         int answer = 0;
         wxTEST_DIALOG(answer = ztFileCommon::AskOverwrite(kPath, false, true, nullptr, &applyToAll),
-                      ExpectQuestion(c.button, seen));
+                      ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(applyToAll, c.flag);
 
@@ -104,7 +70,7 @@ TEST(AskOverwrite, CancelLabelFormWithoutKeepAll)
         bool applyToAll = true;
         int answer = 0;
         wxTEST_DIALOG(answer = ztFileCommon::AskOverwrite("", true, false, nullptr, &applyToAll),
-                      ExpectQuestion(c.button, seen));
+                      ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(applyToAll, c.flag);
         EXPECT_EQ(seen.message, ztFileCommon::OverwriteQuestionText("", false));
@@ -135,7 +101,7 @@ TEST(AskOverwrite, FormsWithoutFlagAnswerForThisFileOnly)
         QuestionSeen seen;
         int answer = 0;
         wxTEST_DIALOG(answer = ztFileCommon::AskOverwrite(kPath, true, c.offerKeepAll, nullptr, nullptr),
-                      ExpectQuestion(c.button, seen));
+                      ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxHELP), wxYES_NO | (c.offerKeepAll ? wxHELP : 0));
         EXPECT_EQ(seen.yes, plain.GetYesLabel());

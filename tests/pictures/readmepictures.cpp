@@ -90,7 +90,7 @@ private:
     bool m_taken = false;
 };
 
-class ReadmePictures : public MainFrameTest
+class ReadmePictures : public MainFrameFixture
 {
 protected:
     /// Selects the photos of the folder as the input chooser would.

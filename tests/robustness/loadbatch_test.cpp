@@ -1,7 +1,5 @@
 // A batch of 5,000 inputs of every kind through the engine: each one ends up
 // either extracted, with its complete text file, or reported by name.
-#include "mixedbatch.h"
-
 #include <batchfixtures.h>
 #include <batchrun.h>
 #include <logcapture.h>
@@ -32,7 +30,7 @@ TEST(LoadBatch, EveryInputExtractedOrReported)
     LogCapture log;
     TempDir in, out;
     BatchSettings settings;
-    settings.inputFiles = WriteMixedBatch(in.Path(), kInputs, SamplesDir());
+    settings.inputFiles = WriteMixedBatch(in.Path(), kInputs, SampleFiles());
     settings.outputFolder = out.Path();
     ScriptedHost host;
 

@@ -8,6 +8,7 @@
 #include <batchfixtures.h>
 #include <batchrun.h>
 #include <logcapture.h>
+#include <pdftools.h>
 #include <scriptedhost.h>
 #include <tempdir.h>
 
@@ -38,15 +39,6 @@ std::string OutputError(const wxString& path)
 size_t CountOf(const std::vector<wxString>& messages, const wxString& message)
 {
     return std::count(messages.begin(), messages.end(), message);
-}
-
-/// Photos 00.jpg, 01.jpg, ... whose makes are "Make 0", "Make 1", ...
-wxArrayString NumberedPhotos(const TempDir& dir, int count)
-{
-    wxArrayString photos;
-    for (int i = 0; i < count; ++i)
-        photos.push_back(dir.Write(wxString::Format("%02d.jpg", i), PhotoOf("Make " + std::to_string(i))));
-    return photos;
 }
 
 /// What must not change about an input: its bytes, its inode and its times.
@@ -265,10 +257,11 @@ TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
     const BatchResult result = BatchRun(settings, host).Execute();
 
     EXPECT_EQ(3, result.extracted);
-    const std::string path = out.File("all.pdf").utf8_string();
-    EXPECT_EQ("", CommandOutput("qpdf --check '" + path + "' >/dev/null 2>&1 || echo broken"));
-    EXPECT_EQ("4", PdfInfoValue(CommandOutput("pdfinfo '" + path + "'"), "Pages"));
-    const std::string text = WithoutWhiteSpace(CommandOutput("pdftotext '" + path + "' -"));
+    const wxString path = out.File("all.pdf");
+    const ToolResult check = RunTool({"qpdf", "--check", path});
+    EXPECT_EQ(0, check.exitCode) << check.output;
+    EXPECT_EQ("4", PdfInfoField(path, "Pages"));
+    const std::string text = WithoutWhiteSpace(RunTool({"pdftotext", path, "-"}).output);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(i < 3, text.find("Make" + std::to_string(i)) != std::string::npos) << i;
 }

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/tokenzr.h>
@@ -25,18 +24,6 @@ wxArrayString Lines(const wxString& block)
 wxString Label(const wxString& line)
 {
     return line.BeforeFirst(':');
-}
-
-/// Every file in the samples folder apart from the reference readings.
-std::vector<wxString> SampleFiles()
-{
-    wxArrayString paths;
-    wxDir::GetAllFiles(SamplesDir(), &paths, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
-    std::vector<wxString> files;
-    for (const wxString& path : paths)
-        if (!path.Contains("/reference/") && !path.EndsWith(".md"))
-            files.push_back(path);
-    return files;
 }
 
 TEST(SampleSummaries, EveryPhotoThatLoadsGivesTheFortyThreeLinesInOrder)

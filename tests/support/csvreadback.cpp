@@ -1,9 +1,7 @@
 #include "csvreadback.h"
 
+#include "outsidetools.h"
 #include "tempdir.h"
-
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
@@ -32,20 +30,10 @@ CsvReadBack ReadCsvWithPython(const std::string& bytes)
     TempDir dir;
     CsvReadBack result;
     const wxString file = dir.Write("read.csv", bytes);
-    const std::string command =
-        "python3 -I '" VANTRELL_CSV_READER "' '" + file.utf8_string() + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        result.error = "cannot start python3";
-        return result;
-    }
-    std::string output;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, n);
-    const int status = pclose(pipe);
+    const ToolResult python = RunTool({"python3", "-I", VANTRELL_CSV_READER, file});
+    const std::string& output = python.output;
     const bool started = output.rfind("bom\n", 0) == 0 || output.rfind("no bom\n", 0) == 0;
-    if (status != 0 || !started) {
+    if (python.exitCode != 0 || !started) {
         result.error = output.empty() ? "python3 failed without a message" : output;
         return result;
     }

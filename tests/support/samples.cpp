@@ -1,5 +1,6 @@
 #include "samples.h"
 
+#include <wx/dir.h>
 #include <wx/filename.h>
 
 wxString SamplesDir()
@@ -15,4 +16,26 @@ wxString SamplesDir()
 wxString SamplePath(const wxString& relative)
 {
     return SamplesDir() + "/" + relative;
+}
+
+wxArrayString SampleFiles()
+{
+    return SampleFiles(SamplesDir());
+}
+
+wxArrayString SampleFiles(const wxString& folder)
+{
+    wxArrayString samples;
+    if (folder.empty() || !wxDirExists(folder))
+        return samples;
+    wxArrayString files;
+    wxDir::GetAllFiles(folder, &files);
+    for (const wxString& file : files) {
+        wxString relative = file.Mid(folder.length());
+        relative.StartsWith("/", &relative);
+        if (!relative.StartsWith("reference/") && !relative.EndsWith(".md"))
+            samples.push_back(file);
+    }
+    samples.Sort();
+    return samples;
 }

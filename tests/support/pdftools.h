@@ -1,19 +1,12 @@
 // Reading PDF files back with poppler-utils and qpdf, as a reader would.
 #pragma once
 
+#include "outsidetools.h"
+
 #include <wx/string.h>
 
 #include <string>
 #include <vector>
-
-struct ToolResult
-{
-    int exitCode = -1;
-    std::string output;  ///< standard output and standard error together
-};
-
-/// Runs a program with its arguments (no shell quoting needed).
-ToolResult RunTool(const std::vector<wxString>& arguments);
 
 /// Skips the current test with a clear message when a tool is not installed.
 #define REQUIRE_TOOL(name)                                                       \
@@ -33,7 +26,17 @@ struct PlacedWord
 /// Every word of the file, by page, line (top to bottom) and position on the line.
 std::vector<PlacedWord> ReadWords(const wxString& pdfPath);
 
-/// The value of one line of pdfinfo's output, such as "Title".
+/// The value of one field of pdfinfo's output ("Pages", "Title", ...), trimmed.
+std::string PdfInfoValue(const std::string& info, const std::string& field);
+/// The value of one field of pdfinfo's output for that file.
 std::string PdfInfoField(const wxString& pdfPath, const std::string& field);
+
+/// A PDF without what differs between two runs: its creation date and the
+/// document ID derived from it.
+std::string WithoutDateAndId(const std::string& pdf);
+
+/// Text with every kind of white space removed, to compare what a PDF shows
+/// regardless of how its lines were broken.
+std::string WithoutWhiteSpace(const std::string& text);
 
 constexpr double kPointsPerMm = 72.0 / 25.4;

@@ -1,7 +1,6 @@
 // Files and folders dropped on the main window, through the drop targets the
 // window gives its controls.
 #include "batchfixtures.h"
-#include "dialogexpectations.h"
 #include "mainframefixture.h"
 
 #include <logcapture.h>
@@ -57,7 +56,7 @@ private:
     TempDir m_dir;
 };
 
-class MainFrameDrop : public MainFrameTest
+class MainFrameDrop : public MainFrameFixture
 {
 protected:
     /// Drops paths on a window of the main frame, as a file manager does.

@@ -3,7 +3,6 @@
 // that is no regular file, the messages gathered with loader threads ahead,
 // and the final count.
 #include "batchfixtures.h"
-#include "dialogexpectations.h"
 #include "mainframefixture.h"
 #include "scriptedhost.h"
 
@@ -11,7 +10,8 @@
 #include <csvreadback.h>
 #include <fifowatch.h>
 #include <logcapture.h>
-#include <mixedbatch.h>
+#include <pdftools.h>
+#include <photos.h>
 #include <samples.h>
 #include <tempdir.h>
 
@@ -25,18 +25,14 @@
 
 namespace {
 
-class MainFrameRun : public MainFrameTest
+class MainFrameRun : public MainFrameFixture
 {
 protected:
     /// Inputs 0.jpg, 1.jpg, ... of these makes ("" for no Exif), chosen in the
     /// window; the output folder is a folder of its own.
     void ChoosePhotos(std::initializer_list<const char*> makes)
     {
-        wxArrayString paths;
-        for (const char* make : makes)
-            paths.push_back(m_in.Write(wxString::Format("%zu.jpg", paths.size()),
-                                       *make ? PhotoOf(make) : PhotoWithoutExif()));
-        ChooseInputs(paths);
+        ChooseInputs(WritePhotos(m_in, makes));
         m_frame->m_outputFolder = m_out.Path();
     }
 
@@ -97,13 +93,12 @@ TEST_F(MainFrameRun, PdfReportThroughTheSaveChooser)
 
     wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(report));
 
-    const std::string quoted = "'" + report.utf8_string() + "'";
-    const std::string info = CommandOutput("pdfinfo " + quoted);
+    const std::string info = RunTool({"pdfinfo", report}).output;
     // The last input fails: the page added after the second summary stays empty.
     EXPECT_EQ("3", PdfInfoValue(info, "Pages")) << info;
     EXPECT_EQ("Vantrell v1.2", PdfInfoValue(info, "Author"));
     EXPECT_EQ(WithoutWhiteSpace(SummaryOf(Input(1)).utf8_string()),
-              WithoutWhiteSpace(CommandOutput("pdftotext -f 2 -l 2 " + quoted + " -")));
+              WithoutWhiteSpace(RunTool({"pdftotext", "-f", "2", "-l", "2", report, "-"}).output));
     EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
 }
 
@@ -113,7 +108,10 @@ TEST_F(MainFrameRun, CsvSpreadsheetThroughTheSaveChooser)
     SelectType(m_frame->m_singleCsvRadio);
     const wxString spreadsheet = m_out.File("photos.csv");
 
-    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(spreadsheet, wxID_OK, "CSV Files (*.csv)"));
+    FileChooserSeen chooser;
+    wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(spreadsheet).Recording(chooser));
+
+    EXPECT_EQ("CSV Files (*.csv)", chooser.wildcard.BeforeFirst('|'));
 
     const CsvReadBack read = ReadCsvWithPython(ReadFileBytes(spreadsheet));
     ASSERT_TRUE(read) << read.error;
@@ -161,7 +159,7 @@ protected:
     {
         if (!IsPdf())
             return ReadFileBytes(path) == SingleFileBytes(m_frame->m_inputFiles);
-        return PdfInfoValue(CommandOutput("pdfinfo '" + path.utf8_string() + "'"), "Pages") == "2";
+        return PdfInfoField(path, "Pages") == "2";
     }
 };
 
@@ -343,7 +341,7 @@ TEST_F(MainFrameRun, CancelledProgressFinishesAndCountsTheImageInHandAtTheNextUp
 // are those of a run in its own thread, in the same order.
 TEST_F(MainFrameRun, MixedBatchGathersTheMessagesOfARunInItsOwnThread)
 {
-    ChooseInputs(WriteMixedBatch(m_in.Path(), 240, SamplesDir()));
+    ChooseInputs(WriteMixedBatch(m_in.Path(), 240, SampleFiles()));
     TempDir ownThreadOut;
     BatchSettings settings;
     settings.inputFiles = m_frame->m_inputFiles;

@@ -1,7 +1,6 @@
 // Write checks and file messages. Refusals are shown as the unprivileged
 // user "nobody", since root may write anything.
 #include "asnobody.h"
-#include "exiftestutil.h"
 #include "logcapture.h"
 #include "tempdir.h"
 #include "ztfilecommon.h"
@@ -84,23 +83,6 @@ TEST_F(SharedFolder, RefusalsAsAnUnprivilegedUser)
                             "\n#true");
     EXPECT_EQ(ReadFileBytes(readOnly), "old content");
     EXPECT_FALSE(wxFileName::Exists(fresh));
-}
-
-TEST_F(SharedFolder, UnreadableInputIsAnOpenFailure)
-{
-    const wxString unreadable = m_dir.Write("secret.jpg", ExifJpeg(TiffBlock()));
-    ASSERT_TRUE(SetMode(unreadable.utf8_string(), 0600));
-    const std::optional<std::string> outcome = RunUnprivileged([&] {
-        LogCapture capture;
-        wxEXIFFile record;
-        std::string text = record.Load(unreadable) ? "true" : "false";
-        for (const CapturedLog& entry : capture.Records())
-            text += "|" + entry.message.utf8_string();
-        return text;
-    });
-    if (!outcome)
-        GTEST_SKIP() << "cannot run a child process as the user nobody on this machine";
-    EXPECT_EQ(*outcome, "false|Error - Failed to open file:\n" + unreadable.utf8_string());
 }
 
 TEST(FileMessages, ExactTexts)

@@ -3,9 +3,9 @@
 // on built cases at the edges of what the first reads hold, on every sample
 // photo and on the checked-in regression inputs.
 #include "exactparse.h"
-#include "exiftestutil.h"
 #include "logcapture.h"
-#include "mixedbatch.h"
+#include "photos.h"
+#include "recordfields.h"
 #include "samples.h"
 #include "tempdir.h"
 
@@ -195,9 +195,7 @@ TEST(LoadPaths, EverySamplePhotoGivesTheWholeFileResult)
 {
     REQUIRE_SAMPLES();
     int fromHead = 0;
-    for (const wxString& path : FilesIn(SamplesDir())) {
-        if (path.Contains("/reference/") || path.EndsWith(".md"))
-            continue;
+    for (const wxString& path : SampleFiles()) {
         const std::string bytes = ReadFileBytes(path);
         if (PathFor(path) == ReadPath::Part)
             ++fromHead;
@@ -213,7 +211,7 @@ TEST(LoadPaths, MixedBatchGivesTheWholeFileResult)
     // hostile files, besides the samples where present.
     TempDir dir;
     int files = 0;
-    for (const wxString& path : WriteMixedBatch(dir.Path(), 400, SamplesDir()))
+    for (const wxString& path : WriteMixedBatch(dir.Path(), 400, SampleFiles()))
         if (wxFileExists(path)) {
             ++files;
             ExpectSameAsWholeFile(ReadFileBytes(path), path);
@@ -224,8 +222,9 @@ TEST(LoadPaths, MixedBatchGivesTheWholeFileResult)
 TEST(LoadPaths, RegressionInputsGiveTheWholeFileResult)
 {
     TempDir dir;
-    const std::vector<wxString> inputs = FilesIn(VANTRELL_REGRESSION_INPUTS);
-    ASSERT_FALSE(inputs.empty()) << "no regression inputs in " << VANTRELL_REGRESSION_INPUTS;
+    const wxString folder = VANTRELL_REGRESSION_DIR "/inputs";
+    const std::vector<wxString> inputs = FilesIn(folder);
+    ASSERT_FALSE(inputs.empty()) << "no regression inputs in " << folder;
     for (const wxString& path : inputs) {
         const std::string input = ReadFileBytes(path);
         // The inputs are small; grown with image data and an end marker they

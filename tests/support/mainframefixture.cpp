@@ -7,12 +7,22 @@
 #include <wx/button.h>
 #include <wx/radiobut.h>
 
-wxString MainFrameTest::s_promptTitle;
-wxString MainFrameTest::s_promptFolder;
-wxString MainFrameTest::s_promptWildcard;
-wxArrayString MainFrameTest::s_answer;
+ExpectFileChooser ExpectOutputFile(const wxString& path, int id)
+{
+    return ExpectFileChooser(path, id).Titled("Output File Name...");
+}
 
-void MainFrameTest::SetUp()
+ExpectFolderChooser ExpectOutputFolder(const wxString& folder, int id)
+{
+    return ExpectFolderChooser(folder, id).Titled("Choose Output Folder...");
+}
+
+wxString MainFrameFixture::s_promptTitle;
+wxString MainFrameFixture::s_promptFolder;
+wxString MainFrameFixture::s_promptWildcard;
+wxArrayString MainFrameFixture::s_answer;
+
+void MainFrameFixture::SetUp()
 {
     wxGetApp().m_busyCursor = wxCursor(wxCURSOR_WAIT);
     ztFileCommon::SetInputFilesPrompt(AnswerInputFiles);
@@ -20,14 +30,14 @@ void MainFrameTest::SetUp()
     m_frame->Show();
 }
 
-void MainFrameTest::TearDown()
+void MainFrameFixture::TearDown()
 {
     ztFileCommon::SetInputFilesPrompt(nullptr);
     m_frame->Destroy();
     wxTheApp->ProcessIdle();
 }
 
-void MainFrameTest::ReopenFrame()
+void MainFrameFixture::ReopenFrame()
 {
     m_frame->Destroy();
     wxTheApp->ProcessIdle();
@@ -35,20 +45,20 @@ void MainFrameTest::ReopenFrame()
     m_frame->Show();
 }
 
-void MainFrameTest::Click(wxWindowID id)
+void MainFrameFixture::Click(wxWindowID id)
 {
     wxCommandEvent event(wxEVT_BUTTON, id);
     event.SetEventObject(m_frame);
     m_frame->ProcessWindowEvent(event);
 }
 
-void MainFrameTest::ChooseInputs(const wxArrayString& paths)
+void MainFrameFixture::ChooseInputs(const wxArrayString& paths)
 {
     s_answer = paths;
     Click(MainFrame::ID_INPUT_BROWSE);
 }
 
-void MainFrameTest::SelectType(wxRadioButton* radio)
+void MainFrameFixture::SelectType(wxRadioButton* radio)
 {
     radio->SetValue(true);
     wxCommandEvent event(wxEVT_RADIOBUTTON, radio->GetId());
@@ -57,18 +67,18 @@ void MainFrameTest::SelectType(wxRadioButton* radio)
     radio->ProcessWindowEvent(event);
 }
 
-bool MainFrameTest::ExecuteEnabled()
+bool MainFrameFixture::ExecuteEnabled()
 {
     m_frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     return m_frame->m_executeButton->IsEnabled();
 }
 
-wxString MainFrameTest::InputBoxLabel() const
+wxString MainFrameFixture::InputBoxLabel() const
 {
     return m_frame->FindWindow(MainFrame::ID_INPUT_BOX)->GetLabel();
 }
 
-int MainFrameTest::AnswerInputFiles(wxWindow*, const wxString& title, const wxString& startFolder,
+int MainFrameFixture::AnswerInputFiles(wxWindow*, const wxString& title, const wxString& startFolder,
                                     const wxString& wildcard, wxArrayString& chosenPaths)
 {
     s_promptTitle = title;

@@ -1,22 +1,13 @@
 #include "pdftools.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <tuple>
-#include <sys/wait.h>
 
 namespace {
-
-std::string ShellQuoted(const wxString& argument)
-{
-    std::string quoted = "'";
-    for (char c : argument.utf8_string())
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
 
 // pdftotext writes the five XML entities in its bbox output.
 std::string Unescaped(std::string text)
@@ -30,25 +21,6 @@ std::string Unescaped(std::string text)
 }
 
 }  // namespace
-
-ToolResult RunTool(const std::vector<wxString>& arguments)
-{
-    std::string command;
-    for (const wxString& argument : arguments)
-        command += ShellQuoted(argument) + " ";
-    command += "2>&1";
-
-    ToolResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    char buffer[4096];
-    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        result.output.append(buffer, got);
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 std::vector<PlacedWord> ReadWords(const wxString& pdfPath)
 {
@@ -78,10 +50,9 @@ std::vector<PlacedWord> ReadWords(const wxString& pdfPath)
     return words;
 }
 
-std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
+std::string PdfInfoValue(const std::string& info, const std::string& field)
 {
-    const ToolResult info = RunTool({"pdfinfo", "-isodates", pdfPath});
-    std::istringstream lines(info.output);
+    std::istringstream lines(info);
     for (std::string line; std::getline(lines, line);)
         if (line.rfind(field + ":", 0) == 0)
         {
@@ -89,4 +60,24 @@ std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
             return value == std::string::npos ? std::string() : line.substr(value);
         }
     return {};
+}
+
+std::string PdfInfoField(const wxString& pdfPath, const std::string& field)
+{
+    return PdfInfoValue(RunTool({"pdfinfo", "-isodates", pdfPath}).output, field);
+}
+
+std::string WithoutWhiteSpace(const std::string& text)
+{
+    std::string result;
+    for (unsigned char c : text)
+        if (!std::isspace(c))
+            result += static_cast<char>(c);
+    return result;
+}
+
+std::string WithoutDateAndId(const std::string& pdf)
+{
+    static const std::regex varying(R"(/CreationDate \(D:[^)]*\)|/ID \[[^\]]*\])");
+    return std::regex_replace(pdf, varying, "");
 }

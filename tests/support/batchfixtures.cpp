@@ -2,35 +2,15 @@
 
 #include <batchsettings.h>
 #include <exifsummarylines.h>
-#include <jpegbuilder.h>
-#include <samples.h>
 #include <tempdir.h>
 #include <wxexiffile.h>
 
 #include <wx/dir.h>
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <algorithm>
-#include <cctype>
-#include <cstdio>
 #include <fcntl.h>
-#include <regex>
 #include <sys/stat.h>
-
-std::string PhotoOf(const std::string& make, const std::string& model)
-{
-    TiffBlock tiff(ByteOrder::Intel);
-    tiff.ifd0.push_back(Ascii(0x010F, make));
-    tiff.ifd0.push_back(Ascii(0x0110, model));
-    tiff.exif.push_back(Rational(0x829D, {{28, 10}}));
-    return ExifJpeg(tiff);
-}
-
-std::string PhotoWithoutExif()
-{
-    return Jpeg({Soi(), App0Jfif(), Scan(), Eoi()});
-}
 
 wxString SummaryOf(const wxString& inputPath)
 {
@@ -132,18 +112,6 @@ bool Loads(const wxString& inputPath)
     return exif.Load(inputPath);
 }
 
-wxArrayString SampleFiles()
-{
-    wxArrayString files;
-    wxDir::GetAllFiles(SamplesDir(), &files);
-    wxArrayString photos;
-    for (const wxString& file : files)
-        if (!file.Contains("/reference/") && !file.EndsWith(".md"))
-            photos.push_back(file);
-    photos.Sort();
-    return photos;
-}
-
 std::multiset<std::string> ExpectedSeparateFiles(const wxArrayString& inputs)
 {
     std::multiset<std::string> files;
@@ -193,46 +161,4 @@ struct stat StatOf(const wxString& path)
     if (stat(path.fn_str(), &info) != 0)
         info = {};
     return info;
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return output;
-    char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        output.append(buffer, got);
-    pclose(pipe);
-    return output;
-}
-
-std::string WithoutDateAndId(const std::string& pdf)
-{
-    static const std::regex varying(R"(/CreationDate \(D:[^)]*\)|/ID \[[^\]]*\])");
-    return std::regex_replace(pdf, varying, "");
-}
-
-std::string PdfInfoValue(const std::string& info, const std::string& field)
-{
-    const std::string key = "\n" + field + ":";
-    const size_t start = ("\n" + info).find(key);
-    if (start == std::string::npos)
-        return std::string();
-    size_t from = start + key.size() - 1;
-    const size_t end = info.find('\n', from);
-    while (from < end && info[from] == ' ')
-        ++from;
-    return info.substr(from, end - from);
-}
-
-std::string WithoutWhiteSpace(const std::string& text)
-{
-    std::string result;
-    for (unsigned char c : text)
-        if (!std::isspace(c))
-            result += static_cast<char>(c);
-    return result;
 }

@@ -1,10 +1,8 @@
-// Shared pieces of the EXIF engine tests: the record's fields by name, for
-// table rows, expectation files and whole-record comparisons, and a camera's
-// worth of entries.
+// A parsed record's fields by name, for table rows, expectation files and
+// whole-record comparisons.
 #pragma once
 
-#include "jpegbuilder.h"
-#include "wxexiffile.h"
+#include <wxexiffile.h>
 
 #include <string>
 #include <utility>
@@ -26,6 +24,3 @@ FieldTexts FieldsNamedIn(const wxEXIFFile& record, const FieldTexts& expected);
 
 /// A number as a record field's text shows it.
 std::string NumberText(double value);
-
-/// A photo's worth of IFD0, Exif IFD and GPS entries, every decoded tag once.
-TiffBlock CameraBlock(ByteOrder order);

@@ -1,6 +1,9 @@
-// Inputs and expected outputs of batch runs, derived from the files' bytes
-// and the output formats.
+// Inputs and expected outputs of batch runs: the inputs are the photos of
+// photos.h, the outputs are derived from the files' bytes and the output
+// formats.
 #pragma once
+
+#include "photos.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +16,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-/// A small JPEG whose Exif block names this camera.
-std::string PhotoOf(const std::string& make, const std::string& model = "Model X");
-/// A JPEG without any Exif block (the loader refuses it).
-std::string PhotoWithoutExif();
 
 /// The summary block of an input as the record renders it (LF line ends).
 wxString SummaryOf(const wxString& inputPath);
@@ -45,8 +43,6 @@ std::string SingleOutputName(const testing::TestParamInfo<int>& info);
 
 /// Whether the record loads from that file.
 bool Loads(const wxString& inputPath);
-/// Every sample file (not the reference readings or the notes), sorted.
-wxArrayString SampleFiles();
 /// The per-image files that the inputs which load give, as bytes.
 std::multiset<std::string> ExpectedSeparateFiles(const wxArrayString& inputs);
 /// The bytes of every file directly in a folder.
@@ -61,14 +57,3 @@ wxArrayString Paths(std::initializer_list<wxString> paths);
 bool SetFileTimes(const wxString& path, const timespec& accessed, const timespec& modified);
 /// A file's status; all zero when it cannot be examined.
 struct stat StatOf(const wxString& path);
-
-/// Standard output of a shell command.
-std::string CommandOutput(const std::string& command);
-/// A PDF without what differs between two runs: its creation date and the
-/// document ID derived from it.
-std::string WithoutDateAndId(const std::string& pdf);
-/// The value of one field of pdfinfo's output ("Pages", "Title", ...), trimmed.
-std::string PdfInfoValue(const std::string& info, const std::string& field);
-/// Text with every kind of white space removed, to compare what a PDF shows
-/// regardless of how its lines were broken.
-std::string WithoutWhiteSpace(const std::string& text);

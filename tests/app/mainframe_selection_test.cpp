@@ -1,7 +1,6 @@
 // The main window's selection: input files, output folder, "Use current Input
 // folder" and the output type with the keep-date box.
 #include "batchfixtures.h"
-#include "dialogexpectations.h"
 #include "mainframefixture.h"
 
 #include <tempdir.h>
@@ -13,7 +12,7 @@
 
 namespace {
 
-using MainFrameSelection = MainFrameTest;
+using MainFrameSelection = MainFrameFixture;
 
 TEST_F(MainFrameSelection, ChosenInputsAreSortedShownCountedAndFillTheOutputFolder)
 {
@@ -67,12 +66,12 @@ TEST_F(MainFrameSelection, UseInputFolderWithoutInputsChangesNothing)
 TEST_F(MainFrameSelection, OutputFolderChooser)
 {
     TempDir chosen, other;
-    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectFolder(chosen.Path()));
+    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectOutputFolder(chosen.Path()));
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolder);
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolderText->GetValue());
 
     // Cancelled: the field and its text box stay as they were, and agree.
-    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectFolder(other.Path(), wxID_CANCEL));
+    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectOutputFolder(other.Path(), wxID_CANCEL));
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolder);
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolderText->GetValue());
 }
@@ -84,7 +83,7 @@ TEST_F(MainFrameSelection, CancelledOutputFolderChooserLeavesNoHiddenFolder)
     m_frame->m_outputFolder.clear();
     m_frame->m_outputFolderText->Clear();
 
-    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectFolder(dir.Path(), wxID_CANCEL));
+    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectOutputFolder(dir.Path(), wxID_CANCEL));
 
     EXPECT_EQ("", m_frame->m_outputFolder);
     EXPECT_FALSE(ExecuteEnabled());

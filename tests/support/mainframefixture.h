@@ -2,6 +2,7 @@
 // chooser's answer is injected: GTK's multi-select dialog cannot be driven.
 #pragma once
 
+#include "dialogexpectations.h"
 #include "mainframe.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,12 @@
 
 class wxRadioButton;
 
-class MainFrameTest : public testing::Test
+/// The save chooser of the single outputs, answered with a file (or Cancel).
+ExpectFileChooser ExpectOutputFile(const wxString& path, int id = wxID_OK);
+/// The output folder chooser, answered with a folder (or Cancel).
+ExpectFolderChooser ExpectOutputFolder(const wxString& folder, int id = wxID_OK);
+
+class MainFrameFixture : public testing::Test
 {
 protected:
     void SetUp() override;
