@@ -57,9 +57,17 @@ bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wx
                                           "Output File Name...") == wxID_OK;
 }
 
-int GuiRunHost::AskOverwrite(const wxString& path, bool& applyToAll)
+OverwriteAnswer GuiRunHost::AskOverwrite(const wxString& path)
 {
-    return ztFileCommon::AskOverwrite(path, false, true, m_parent, &applyToAll);
+    OverwriteAnswer answer;
+    const int id = ztFileCommon::AskOverwrite(path, false, true, m_parent, &answer.forAllFiles);
+    if (id == wxID_YES)
+        answer.choice = OverwriteChoice::Yes;
+    else if (id == wxID_DUPLICATE)
+        answer.choice = OverwriteChoice::KeepNumbered;
+    else
+        answer.choice = OverwriteChoice::No;
+    return answer;
 }
 
 void GuiRunHost::ShowGatheredMessages()

@@ -25,7 +25,8 @@ public:
     bool WasCancelled() const override;
     void HideProgress() override;
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
-    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    bool ChooserAsksBeforeReplacing() const override { return true; }
+    OverwriteAnswer AskOverwrite(const wxString& path) override;
     void ShowGatheredMessages() override;
 
 private:

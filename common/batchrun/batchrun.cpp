@@ -3,6 +3,7 @@
 #include "batchoutput.h"
 #include "csvoutput.h"
 #include "outputpathguard.h"
+#include "overwritedecision.h"
 #include "pdfreportoutput.h"
 #include "separatetextoutput.h"
 #include "singletextoutput.h"
@@ -94,6 +95,15 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
     wxString path;
     if (!m_host.ChooseOutputFile(folder, wildcard, path))
         return wxString();
+    if (!m_host.ChooserAsksBeforeReplacing()) {
+        wxFileName file(path);
+        OverwriteDecision overwrite(m_host);
+        const OverwriteChoice choice =
+            overwrite.Decide(file, OverwriteDecision::WriteCheck::NotHere);
+        if (!OverwriteDecision::CarryOut(choice, file) || !ztFileCommon::CanWriteFile(file))
+            return wxString();
+        path = file.GetFullPath();
+    }
     lastFolder = folder;
     // The chosen file is created before the inputs are read.
     if (m_guard->IsInput(path)) {

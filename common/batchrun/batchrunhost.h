@@ -3,6 +3,8 @@
 // the command line from its options and the terminal.
 #pragma once
 
+#include "overwriteanswer.h"
+
 #include <wx/string.h>
 
 class BatchRunHost
@@ -23,14 +25,16 @@ public:
     virtual void HideProgress() = 0;
 
     /// Asks for the file name of a single output. folder is the start folder;
-    /// on true, path is the chosen file (already checked as writable) and
-    /// folder the folder the user ended in.
+    /// on true, path is the chosen file and folder the folder the user ended in.
     virtual bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) = 0;
+    /// True when the chooser itself asks before it names an existing file and
+    /// names only a file that may be written, as the save dialog does;
+    /// otherwise the run asks with AskOverwrite and checks the file.
+    virtual bool ChooserAsksBeforeReplacing() const = 0;
 
-    /// Asks whether the existing file at path may be overwritten. Returns
-    /// wxID_YES, wxID_NO or wxID_DUPLICATE (keep it, write a numbered version);
-    /// sets applyToAll when the answer is to hold for every further file.
-    virtual int AskOverwrite(const wxString& path, bool& applyToAll) = 0;
+    /// Asks whether the existing file at path may be overwritten, and whether
+    /// the answer holds for every further file.
+    virtual OverwriteAnswer AskOverwrite(const wxString& path) = 0;
 
     /// The run is over: show the messages gathered during it and sound the bell.
     /// The final count is logged after this.

@@ -4,17 +4,13 @@
 #include "filetimes.h"
 #include "outputpathguard.h"
 
-#include <filenamebytes.h>
 #include <wxexiffile.h>
 #include <ztfilecommon.h>
-
-#include <wx/defs.h>
-#include <wx/log.h>
 
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
     : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_host(host),
-      m_answer(wxID_YES)
+      m_overwrite(host)
 {
 }
 
@@ -41,19 +37,12 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         ReportOutputError(outputFile.GetFullPath());
         return ImageOutcome::Skipped;
     }
-    const int decision = DecideOverwrite(outputFile);
-    if (decision == wxID_DUPLICATE) {
-        const wxString plainPath = outputFile.GetFullPath();
-        if (!ztFileCommon::MakeNumberedName(outputFile)) {
-            wxLogError("Error saving to duplicate file name:\n%s", FileNameForMessage(plainPath));
-            return ImageOutcome::Skipped;
-        }
-        if (m_guard.IsInput(outputFile.GetFullPath())) {
-            ReportInputOverwrite(m_host);
-            return ImageOutcome::StopRun;
-        }
-    } else if (decision != wxID_YES) {
+    const OverwriteChoice choice = DecideOverwrite(outputFile);
+    if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
+    if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
+        ReportInputOverwrite(m_host);
+        return ImageOutcome::StopRun;
     }
 
     wxEXIFFile exif;
@@ -72,22 +61,12 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
     return ImageOutcome::Extracted;
 }
 
-int SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
+OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
 {
     // Two inputs can clean to the same name, or to two names of one file (a
     // hard link, a folder that ignores case); the later one never replaces
     // what this run has just written, whatever was answered for all files.
     if (m_guard.WasWritten(outputFile.GetFullPath()))
-        return wxID_DUPLICATE;
-    if (m_applyToAll)
-        return m_answer;
-    if (!outputFile.FileExists())
-        return wxID_YES;
-    if (!ztFileCommon::CanWriteFile(outputFile))
-        return wxID_NO;
-
-    m_host.EndBusy();
-    m_answer = m_host.AskOverwrite(outputFile.GetFullPath(), m_applyToAll);
-    m_host.BeginBusy();
-    return m_answer;
+        return OverwriteChoice::KeepNumbered;
+    return m_overwrite.Decide(outputFile, OverwriteDecision::WriteCheck::BeforeAsking);
 }

@@ -4,24 +4,16 @@
 
 #include <batchrunhost.h>
 
-#include <wx/defs.h>
-
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct OverwriteAnswer
-{
-    int answer;       ///< wxID_YES, wxID_NO or wxID_DUPLICATE
-    bool applyToAll;  ///< YES TO ALL or KEEP ALL
-};
-
-inline constexpr OverwriteAnswer kYes{wxID_YES, false};
-inline constexpr OverwriteAnswer kYesToAll{wxID_YES, true};
-inline constexpr OverwriteAnswer kNo{wxID_NO, false};
-inline constexpr OverwriteAnswer kKeepAll{wxID_DUPLICATE, true};
+inline constexpr OverwriteAnswer kYes{OverwriteChoice::Yes, false};
+inline constexpr OverwriteAnswer kYesToAll{OverwriteChoice::Yes, true};
+inline constexpr OverwriteAnswer kNo{OverwriteChoice::No, false};
+inline constexpr OverwriteAnswer kKeepAll{OverwriteChoice::KeepNumbered, true};
 
 class ScriptedHost : public BatchRunHost
 {
@@ -32,6 +24,9 @@ public:
     std::deque<OverwriteAnswer> answers;
     /// The save chooser's answer: a path, or none for Cancel.
     std::optional<wxString> chosenFile;
+    /// Whether the chooser has asked about an existing file itself, as the
+    /// save dialog does; false: the run asks, as for the command line.
+    bool chooserAsks = true;
     /// The folder the chooser reports it ended in.
     wxString chosenFolder;
     /// The folder the chooser was asked to start in.
@@ -55,7 +50,8 @@ public:
     bool WasCancelled() const override { return m_cancelled; }
     void HideProgress() override { calls.push_back("HideProgress"); }
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
-    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    bool ChooserAsksBeforeReplacing() const override { return chooserAsks; }
+    OverwriteAnswer AskOverwrite(const wxString& path) override;
     void ShowGatheredMessages() override;
 
 private:
