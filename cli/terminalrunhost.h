@@ -15,8 +15,6 @@ public:
     /// outputFile: the file of --text, --pdf or --csv (absolute), else empty.
     TerminalRunHost(OverwriteMode overwrite, const wxString& outputFile, ProgressLine& progress);
 
-    void BeginBusy() override {}
-    void EndBusy() override {}
     void ShowProgress(int maximum) override;
     void UpdateProgress(int value) override;
     bool WasCancelled() const override { return false; }  // an interrupt ends the process

@@ -5,7 +5,6 @@
 
 #include <string>
 
-class BatchRunHost;
 class wxEXIFFile;
 
 /// What became of one input file.
@@ -41,6 +40,5 @@ bool LoadSummary(const wxString& inputPath, std::string& utf8);
 /// Logs that an output could not be written.
 void ReportOutputError(const wxString& outputPath);
 
-/// Logs that an output would replace an input file, with the busy indication
-/// taken away while the message is logged.
-void ReportInputOverwrite(BatchRunHost& host);
+/// Logs that an output would replace an input file.
+void ReportInputOverwrite();

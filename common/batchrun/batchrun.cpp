@@ -25,7 +25,6 @@ BatchResult BatchRun::Execute()
     result.lastFolder = m_settings.lastFolder;
     result.total = static_cast<int>(m_settings.inputFiles.size());
 
-    m_host.BeginBusy();
     m_host.ShowProgress(result.total);
     std::unique_ptr<BatchOutput> output = OpenOutput(result.lastFolder);
 
@@ -42,7 +41,6 @@ BatchResult BatchRun::Execute()
         result.extracted = 0;
 
     m_host.HideProgress();
-    m_host.EndBusy();
     m_host.ShowGatheredMessages();
     wxLogMessage("Extracted EXIF from %i out of %i files.\n", result.extracted, result.total);
     return result;
@@ -107,7 +105,7 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
     lastFolder = folder;
     // The chosen file is created before the inputs are read.
     if (m_guard->IsInput(path)) {
-        ReportInputOverwrite(m_host);
+        ReportInputOverwrite();
         return wxString();
     }
     return path;

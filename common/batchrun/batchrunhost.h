@@ -1,6 +1,7 @@
 // The few things a batch run needs from its front end: a person's answers,
-// progress with cancel, and the busy indication. The GUI answers with dialogs,
-// the command line from its options and the terminal.
+// progress with cancel, and the gathered messages. The GUI answers with
+// dialogs, the command line from its options and the terminal. How a host
+// shows that it is busy is its own affair.
 #pragma once
 
 #include "overwriteanswer.h"
@@ -11,10 +12,6 @@ class BatchRunHost
 {
 public:
     virtual ~BatchRunHost() = default;
-
-    /// Shows that the program is busy. Calls nest; each is paired with EndBusy.
-    virtual void BeginBusy() = 0;
-    virtual void EndBusy() = 0;
 
     /// Shows progress from 0 to maximum with a way to cancel.
     virtual void ShowProgress(int maximum) = 0;

@@ -16,9 +16,7 @@ OverwriteChoice OverwriteDecision::Decide(const wxFileName& outputFile, WriteChe
     if (check == WriteCheck::BeforeAsking && !ztFileCommon::CanWriteFile(outputFile))
         return OverwriteChoice::No;
 
-    m_host.EndBusy();
     const OverwriteAnswer answer = m_host.AskOverwrite(outputFile.GetFullPath());
-    m_host.BeginBusy();
     m_forAllFiles = answer.forAllFiles;
     m_choiceForAll = answer.choice;
     return answer.choice;

@@ -1,6 +1,5 @@
 #include "separatetextoutput.h"
 
-#include "batchrunhost.h"
 #include "filetimes.h"
 #include "outputpathguard.h"
 
@@ -9,8 +8,7 @@
 
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
-    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_host(host),
-      m_overwrite(host)
+    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_overwrite(host)
 {
 }
 
@@ -27,7 +25,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
         m_keepDate ? ReadModificationTime(inputPath) : std::nullopt;
 
     if (m_guard.IsInput(outputFile.GetFullPath())) {
-        ReportInputOverwrite(m_host);
+        ReportInputOverwrite();
         return ImageOutcome::StopRun;
     }
 
@@ -41,7 +39,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int, int, const wxString& inputPath)
     if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
     if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
-        ReportInputOverwrite(m_host);
+        ReportInputOverwrite();
         return ImageOutcome::StopRun;
     }
 

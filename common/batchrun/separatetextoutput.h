@@ -27,6 +27,5 @@ private:
     wxString m_outputFolder;
     bool m_keepDate;
     OutputPathGuard& m_guard;
-    BatchRunHost& m_host;
     OverwriteDecision m_overwrite;
 };

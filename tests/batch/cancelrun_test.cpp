@@ -38,7 +38,8 @@ TEST(CancelledProgress, SeparateFilesFinishTheCurrentImage)
                                      "2.jpg.exifdata.txt"}),
               FileNamesIn(out.Path()));
     EXPECT_EQ(SeparateFileBytes(settings.inputFiles[2]), ReadFileBytes(out.File("2.jpg.exifdata.txt")));
-    EXPECT_EQ("HideProgress", host.calls[host.calls.size() - 3]);
+    EXPECT_EQ((std::vector<std::string>{"Update 2", "HideProgress", "ShowGatheredMessages"}),
+              std::vector<std::string>(host.calls.end() - 3, host.calls.end()));
     EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
 }
 

@@ -18,7 +18,7 @@ inline constexpr OverwriteAnswer kKeepAll{OverwriteChoice::KeepNumbered, true};
 class ScriptedHost : public BatchRunHost
 {
 public:
-    /// Every call, as "BeginBusy", "ShowProgress 3", "Update 0", "Ask <path>", ...
+    /// Every call, as "ShowProgress 3", "Update 0", "Ask <path>", ...
     std::vector<std::string> calls;
     /// Answers to the overwrite question, in order; a question beyond them fails the test.
     std::deque<OverwriteAnswer> answers;
@@ -43,8 +43,6 @@ public:
     /// Position of the first call with that prefix, or -1.
     int IndexOf(const std::string& prefix) const;
 
-    void BeginBusy() override { calls.push_back("BeginBusy"); }
-    void EndBusy() override { calls.push_back("EndBusy"); }
     void ShowProgress(int maximum) override;
     void UpdateProgress(int value) override;
     bool WasCancelled() const override { return m_cancelled; }

@@ -288,9 +288,8 @@ TEST_P(SaveChooser, CancelledProcessesNothing)
                                                   {OUTPUT_SINGLE_PDF, "PDF Files (*.pdf)|*.pdf||"},
                                                   {OUTPUT_SINGLE_CSV, "CSV Files (*.csv)|*.csv||"}};
     const std::string wildcard = wildcards.at(GetParam());
-    EXPECT_EQ((std::vector<std::string>{"BeginBusy", "ShowProgress 2", "Choose " + wildcard,
-                                        "Update 0", "HideProgress", "EndBusy",
-                                        "ShowGatheredMessages"}),
+    EXPECT_EQ((std::vector<std::string>{"ShowProgress 2", "Choose " + wildcard, "Update 0",
+                                        "HideProgress", "ShowGatheredMessages"}),
               run.host.calls);
     EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", log.Records().back().message);
 }
