@@ -93,11 +93,13 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
     wxString path;
     if (!m_host.ChooseOutputFile(folder, wildcard, path))
         return wxString();
+    // A chooser that only names the file (the command line's) leaves the
+    // question about an existing file to the run, answered as for any output.
     if (!m_host.ChooserAsksBeforeReplacing()) {
         wxFileName file(path);
         OverwriteDecision overwrite(m_host);
         const OverwriteChoice choice =
-            overwrite.Decide(file, OverwriteDecision::WriteCheck::NotHere);
+            overwrite.Decide(file, OverwriteDecision::WriteCheck::ByCaller);
         if (!OverwriteDecision::CarryOut(choice, file) || !ztFileCommon::CanWriteFile(file))
             return wxString();
         path = file.GetFullPath();

@@ -16,7 +16,7 @@ public:
     enum class WriteCheck
     {
         BeforeAsking,  ///< a file it refuses is skipped without a question
-        NotHere        ///< the caller checks the name finally written to
+        ByCaller       ///< the caller checks the name finally written to
     };
 
     explicit OverwriteDecision(BatchRunHost& host) : m_host(host) {}
