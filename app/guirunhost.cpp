@@ -21,18 +21,9 @@ GuiRunHost::GuiRunHost(wxWindow* parent, const wxCursor& busyCursor)
 
 GuiRunHost::~GuiRunHost() = default;
 
-void GuiRunHost::BeginBusy()
-{
-    wxBeginBusyCursor(&m_busyCursor);
-}
-
-void GuiRunHost::EndBusy()
-{
-    wxEndBusyCursor();
-}
-
 void GuiRunHost::ShowProgress(int maximum)
 {
+    wxBeginBusyCursor(&m_busyCursor);
     m_progress = std::make_unique<wxGenericProgressDialog>(
         "Progress", "Processing, please wait ...", maximum, m_parent,
         wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME | wxPD_ESTIMATED_TIME |
@@ -61,6 +52,8 @@ bool GuiRunHost::WasCancelled() const
 void GuiRunHost::HideProgress()
 {
     m_progress.reset();
+    // The gathered messages come next, with the normal cursor.
+    wxEndBusyCursor();
 }
 
 bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path)
@@ -70,9 +63,19 @@ bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wx
                                           "Output File Name...") == wxID_OK;
 }
 
-int GuiRunHost::AskOverwrite(const wxString& path, bool& applyToAll)
+OverwriteAnswer GuiRunHost::AskOverwrite(const wxString& path)
 {
-    return ztFileCommon::AskOverwrite(path, false, true, m_parent, &applyToAll);
+    OverwriteAnswer answer;
+    wxEndBusyCursor();
+    const int id = ztFileCommon::AskOverwrite(path, false, true, m_parent, &answer.forAllFiles);
+    wxBeginBusyCursor(&m_busyCursor);
+    if (id == wxID_YES)
+        answer.choice = OverwriteChoice::Yes;
+    else if (id == wxID_DUPLICATE)
+        answer.choice = OverwriteChoice::KeepNumbered;
+    else
+        answer.choice = OverwriteChoice::No;
+    return answer;
 }
 
 void GuiRunHost::ShowGatheredMessages()

@@ -1,5 +1,7 @@
 // Runs a batch with the program's dialogs: the generic progress dialog, the
 // save chooser, the overwrite question, the busy cursor and the log boxes.
+// The busy cursor is up from the progress dialog's start to its end, except
+// while the user answers the overwrite question.
 #pragma once
 
 #include <batchrunhost.h>
@@ -19,14 +21,13 @@ public:
     GuiRunHost(wxWindow* parent, const wxCursor& busyCursor);
     ~GuiRunHost() override;
 
-    void BeginBusy() override;
-    void EndBusy() override;
     void ShowProgress(int maximum) override;
     void UpdateProgress(int value) override;
     bool WasCancelled() const override;
     void HideProgress() override;
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
-    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    bool ChooserAsksBeforeReplacing() const override { return true; }
+    OverwriteAnswer AskOverwrite(const wxString& path) override;
     void ShowGatheredMessages() override;
 
 private:

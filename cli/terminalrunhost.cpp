@@ -5,7 +5,6 @@
 #include <filenamebytes.h>
 #include <ztfilecommon.h>
 
-#include <wx/defs.h>
 #include <wx/filename.h>
 #include <wx/log.h>
 
@@ -58,46 +57,31 @@ void TerminalRunHost::HideProgress()
 
 bool TerminalRunHost::ChooseOutputFile(wxString& folder, const wxString&, wxString& path)
 {
-    // The single output is named on the command line; like the save dialog,
-    // it asks before it replaces a file and accepts only a writable one.
-    wxFileName file(m_outputFile);
-    if (file.FileExists()) {
-        bool applyToAll = false;
-        const int answer = AskOverwrite(m_outputFile, applyToAll);
-        if (answer == wxID_DUPLICATE && !ztFileCommon::MakeNumberedName(file)) {
-            wxLogError("Error saving to duplicate file name:\n%s", FileNameForMessage(m_outputFile));
-            return false;
-        }
-        if (answer == wxID_NO)
-            return false;
-    }
-    if (!ztFileCommon::CanWriteFile(file))
-        return false;
-    path = file.GetFullPath();
-    folder = file.GetPath();
+    // The single output is named on the command line; the run asks before it
+    // replaces a file there, as the save dialog does.
+    path = m_outputFile;
+    folder = wxFileName(m_outputFile).GetPath();
     return true;
 }
 
-int TerminalRunHost::AskOverwrite(const wxString& path, bool& applyToAll)
+OverwriteAnswer TerminalRunHost::AskOverwrite(const wxString& path)
 {
     switch (m_overwrite) {
     case OverwriteMode::Ask:
-        return AskOnTerminal(path, applyToAll);
+        return AskOnTerminal(path);
     case OverwriteMode::Yes:
-        applyToAll = true;
-        return wxID_YES;
+        return {OverwriteChoice::Yes, true};
     case OverwriteMode::Keep:
-        applyToAll = true;
-        return wxID_DUPLICATE;
+        return {OverwriteChoice::KeepNumbered, true};
     case OverwriteMode::No:
         break;
     }
     // Not for all files: the run must still write outputs that do not exist.
     wxLogWarning("Skipped existing output file:\n%s", FileNameForMessage(path));
-    return wxID_NO;
+    return {OverwriteChoice::No, false};
 }
 
-int TerminalRunHost::AskOnTerminal(const wxString& path, bool& applyToAll)
+OverwriteAnswer TerminalRunHost::AskOnTerminal(const wxString& path)
 {
     m_progress.Clear();
     std::fprintf(stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
@@ -106,14 +90,12 @@ int TerminalRunHost::AskOnTerminal(const wxString& path, bool& applyToAll)
     const std::optional<char> letter = ReadAnswerLetter();
     switch (letter ? std::tolower(static_cast<unsigned char>(*letter)) : 0) {
     case 'y':
-        return wxID_YES;
+        return {OverwriteChoice::Yes, false};
     case 'a':
-        applyToAll = true;
-        return wxID_YES;
+        return {OverwriteChoice::Yes, true};
     case 'k':
-        applyToAll = true;
-        return wxID_DUPLICATE;
+        return {OverwriteChoice::KeepNumbered, true};
     default:
-        return wxID_NO;
+        return {OverwriteChoice::No, false};
     }
 }

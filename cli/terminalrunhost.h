@@ -15,19 +15,18 @@ public:
     /// outputFile: the file of --text, --pdf or --csv (absolute), else empty.
     TerminalRunHost(OverwriteMode overwrite, const wxString& outputFile, ProgressLine& progress);
 
-    void BeginBusy() override {}
-    void EndBusy() override {}
     void ShowProgress(int maximum) override;
     void UpdateProgress(int value) override;
     bool WasCancelled() const override { return false; }  // an interrupt ends the process
     void HideProgress() override;
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
-    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    bool ChooserAsksBeforeReplacing() const override { return false; }
+    OverwriteAnswer AskOverwrite(const wxString& path) override;
     void ShowGatheredMessages() override {}  // every message was shown as it came
 
 private:
     /// The user's answer to the overwrite question, read from standard input.
-    int AskOnTerminal(const wxString& path, bool& applyToAll);
+    OverwriteAnswer AskOnTerminal(const wxString& path);
 
     OverwriteMode m_overwrite;
     wxString m_outputFile;

@@ -1,7 +1,5 @@
 #include "batchoutput.h"
 
-#include "batchrunhost.h"
-
 #include <filenamebytes.h>
 
 #include <wx/log.h>
@@ -18,10 +16,8 @@ void ReportOutputError(const wxString& outputPath)
     wxLogError("Error on output file: %s\n", FileNameForMessage(outputPath));
 }
 
-void ReportInputOverwrite(BatchRunHost& host)
+void ReportInputOverwrite()
 {
-    host.EndBusy();
     wxLogError("Error: Cannot directly overwrite the input file while processing.\n"
                "Please choose another Output Folder.\n");
-    host.BeginBusy();
 }

@@ -5,7 +5,7 @@
 
 #include <wx/string.h>
 
-class BatchRunHost;
+#include <string>
 
 /// What became of one input file.
 enum class ImageOutcome
@@ -46,6 +46,5 @@ LoadFunction LoadFunctionFor(const BatchOutput& output);
 /// Logs that an output could not be written.
 void ReportOutputError(const wxString& outputPath);
 
-/// Logs that an output would replace an input file, with the busy indication
-/// taken away while the message is logged.
-void ReportInputOverwrite(BatchRunHost& host);
+/// Logs that an output would replace an input file.
+void ReportInputOverwrite();

@@ -4,6 +4,7 @@
 #include "csvoutput.h"
 #include "loadahead.h"
 #include "outputpathguard.h"
+#include "overwritedecision.h"
 #include "pdfreportoutput.h"
 #include "separatetextoutput.h"
 #include "singletextoutput.h"
@@ -33,7 +34,6 @@ BatchResult BatchRun::Execute()
     result.lastFolder = m_settings.lastFolder;
     result.total = static_cast<int>(m_settings.inputFiles.size());
 
-    m_host.BeginBusy();
     m_host.ShowProgress(result.total);
     std::unique_ptr<BatchOutput> output = OpenOutput(result.lastFolder);
     std::unique_ptr<PhotoSource> photos = PhotosFor(*output);
@@ -54,7 +54,6 @@ BatchResult BatchRun::Execute()
         result.extracted = 0;
 
     m_host.HideProgress();
-    m_host.EndBusy();
     m_host.ShowGatheredMessages();
     wxLogMessage("Extracted EXIF from %i out of %i files.\n", result.extracted, result.total);
     return result;
@@ -121,10 +120,21 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
     wxString path;
     if (!m_host.ChooseOutputFile(folder, wildcard, path))
         return wxString();
+    // A chooser that only names the file (the command line's) leaves the
+    // question about an existing file to the run, answered as for any output.
+    if (!m_host.ChooserAsksBeforeReplacing()) {
+        wxFileName file(path);
+        OverwriteDecision overwrite(m_host);
+        const OverwriteChoice choice =
+            overwrite.Decide(file, OverwriteDecision::WriteCheck::ByCaller);
+        if (!OverwriteDecision::CarryOut(choice, file) || !ztFileCommon::CanWriteFile(file))
+            return wxString();
+        path = file.GetFullPath();
+    }
     lastFolder = folder;
     // The chosen file is created before the inputs are read.
     if (m_guard->IsInput(path)) {
-        ReportInputOverwrite(m_host);
+        ReportInputOverwrite();
         return wxString();
     }
     return path;

@@ -1,7 +1,10 @@
 // The few things a batch run needs from its front end: a person's answers,
-// progress with cancel, and the busy indication. The GUI answers with dialogs,
-// the command line from its options and the terminal.
+// progress with cancel, and the gathered messages. The GUI answers with
+// dialogs, the command line from its options and the terminal. How a host
+// shows that it is busy is its own affair.
 #pragma once
+
+#include "overwriteanswer.h"
 
 #include <wx/string.h>
 
@@ -9,10 +12,6 @@ class BatchRunHost
 {
 public:
     virtual ~BatchRunHost() = default;
-
-    /// Shows that the program is busy. Calls nest; each is paired with EndBusy.
-    virtual void BeginBusy() = 0;
-    virtual void EndBusy() = 0;
 
     /// Shows progress from 0 to maximum with a way to cancel.
     virtual void ShowProgress(int maximum) = 0;
@@ -23,14 +22,16 @@ public:
     virtual void HideProgress() = 0;
 
     /// Asks for the file name of a single output. folder is the start folder;
-    /// on true, path is the chosen file (already checked as writable) and
-    /// folder the folder the user ended in.
+    /// on true, path is the chosen file and folder the folder the user ended in.
     virtual bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) = 0;
+    /// True when the chooser itself asks before it names an existing file and
+    /// names only a file that may be written, as the save dialog does;
+    /// otherwise the run asks with AskOverwrite and checks the file.
+    virtual bool ChooserAsksBeforeReplacing() const = 0;
 
-    /// Asks whether the existing file at path may be overwritten. Returns
-    /// wxID_YES, wxID_NO or wxID_DUPLICATE (keep it, write a numbered version);
-    /// sets applyToAll when the answer is to hold for every further file.
-    virtual int AskOverwrite(const wxString& path, bool& applyToAll) = 0;
+    /// Asks whether the existing file at path may be overwritten, and whether
+    /// the answer holds for every further file.
+    virtual OverwriteAnswer AskOverwrite(const wxString& path) = 0;
 
     /// The run is over: show the messages gathered during it and sound the bell.
     /// The final count is logged after this.

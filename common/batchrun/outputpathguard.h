@@ -3,12 +3,10 @@
 // identity (device and inode), since two names can lead to one file.
 #pragma once
 
+#include <samefile.h>
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
-
-#include <set>
-#include <sys/types.h>
-#include <utility>
 
 class OutputPathGuard
 {
@@ -17,23 +15,16 @@ public:
 
     /// True when path names one of the run's input files: the same path once
     /// "." and ".." are resolved, or the same file through a link.
-    bool IsInput(const wxString& path) const;
+    bool IsInput(const wxString& path) const { return m_inputs.Contains(path); }
 
     /// True when this run has already written (or tried to write) path, under
     /// that name or under another name of the same file.
-    bool WasWritten(const wxString& path) const;
+    bool WasWritten(const wxString& path) const { return m_written.Contains(path); }
     /// Records a write to path; called after the write, so that the file's
     /// identity is known.
-    void MarkWritten(const wxString& path);
+    void MarkWritten(const wxString& path) { m_written.Add(path); }
 
 private:
-    using FileId = std::pair<dev_t, ino_t>;
-
-    static wxString Key(const wxString& path);
-    static bool GetFileId(const wxString& path, FileId& id);
-
-    std::set<wxString> m_inputKeys;
-    std::set<FileId> m_inputIds;
-    std::set<wxString> m_writtenKeys;
-    std::set<FileId> m_writtenIds;
+    FileSet m_inputs;
+    FileSet m_written;
 };

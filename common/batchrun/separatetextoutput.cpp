@@ -1,6 +1,5 @@
 #include "separatetextoutput.h"
 
-#include "batchrunhost.h"
 #include "filetimes.h"
 #include "folderentries.h"
 #include "outputpathguard.h"
@@ -9,22 +8,12 @@
 #include <wxexiffile.h>
 #include <ztfilecommon.h>
 
-#include <wx/defs.h>
 #include <wx/log.h>
-
-namespace {
-/// Whether an answer has an existing output written, replaced or beside it
-/// as a numbered version: what the loaders ahead need to know of answers.
-bool WritesExistingOutput(int answer)
-{
-    return answer == wxID_YES || answer == wxID_DUPLICATE;
-}
-}  // namespace
 
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
-    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_host(host),
-      m_answer(wxID_YES), m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
+    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_overwrite(host),
+      m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
 {
 }
 
@@ -42,7 +31,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inpu
         m_keepDate ? ReadModificationTime(inputPath) : std::nullopt;
 
     if (m_guard.IsInput(outputFile.GetFullPath())) {
-        ReportInputOverwrite(m_host);
+        ReportInputOverwrite();
         return ImageOutcome::StopRun;
     }
 
@@ -52,19 +41,12 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inpu
         ReportOutputError(outputFile.GetFullPath());
         return ImageOutcome::Skipped;
     }
-    const int decision = DecideOverwrite(outputFile);
-    if (decision == wxID_DUPLICATE) {
-        const wxString plainPath = outputFile.GetFullPath();
-        if (!ztFileCommon::MakeNumberedName(outputFile)) {
-            wxLogError("Error saving to duplicate file name:\n%s", FileNameForMessage(plainPath));
-            return ImageOutcome::Skipped;
-        }
-        if (m_guard.IsInput(outputFile.GetFullPath())) {
-            ReportInputOverwrite(m_host);
-            return ImageOutcome::StopRun;
-        }
-    } else if (decision != wxID_YES) {
+    const OverwriteChoice choice = DecideOverwrite(outputFile);
+    if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
+    if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
+        ReportInputOverwrite();
+        return ImageOutcome::StopRun;
     }
 
     const std::optional<std::string> summary = photos.Load(index, inputPath);
@@ -83,25 +65,17 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inpu
     return ImageOutcome::Extracted;
 }
 
-int SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
+OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
 {
     // Two inputs can clean to the same name, or to two names of one file (a
     // hard link, a folder that ignores case); the later one never replaces
     // what this run has just written, whatever was answered for all files.
     if (m_guard.WasWritten(outputFile.GetFullPath()))
-        return wxID_DUPLICATE;
-    if (m_applyToAll)
-        return m_answer;
-    if (!outputFile.FileExists())
-        return wxID_YES;
-    if (!ztFileCommon::CanWriteFile(outputFile))
-        return wxID_NO;
-
-    m_host.EndBusy();
-    m_answer = m_host.AskOverwrite(outputFile.GetFullPath(), m_applyToAll);
-    m_host.BeginBusy();
-    m_writesEveryExisting->store(m_applyToAll && WritesExistingOutput(m_answer));
-    return m_answer;
+        return OverwriteChoice::KeepNumbered;
+    const OverwriteChoice choice =
+        m_overwrite.Decide(outputFile, OverwriteDecision::WriteCheck::BeforeAsking);
+    m_writesEveryExisting->store(m_overwrite.WritesEveryExistingOutput());
+    return choice;
 }
 
 WrittenAsThingsStand SeparateTextOutput::LoadAheadFilter() const

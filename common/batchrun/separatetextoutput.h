@@ -3,6 +3,7 @@
 #pragma once
 
 #include "batchoutput.h"
+#include "overwritedecision.h"
 
 #include <wx/filename.h>
 
@@ -29,16 +30,12 @@ public:
     static wxString OutputNameFor(const wxString& inputPath);
 
 private:
-    /// wxID_YES to write under the name, wxID_DUPLICATE for a numbered
-    /// version, anything else to skip the image.
-    int DecideOverwrite(const wxFileName& outputFile);
+    OverwriteChoice DecideOverwrite(const wxFileName& outputFile);
 
     wxString m_outputFolder;
     bool m_keepDate;
     OutputPathGuard& m_guard;
-    BatchRunHost& m_host;
-    bool m_applyToAll = false;  ///< the overwrite answer holds for the rest of the run
-    int m_answer;               ///< the answer that holds while m_applyToAll is set
+    OverwriteDecision m_overwrite;
     /// Set once an answer for all files has existing outputs written; read by loader threads.
     std::shared_ptr<std::atomic<bool>> m_writesEveryExisting;
 };

@@ -1,7 +1,7 @@
-#include "crlftextfile.h"
 #include "exiflog.h"
 #include "wxexiffile.h"
 
+#include "crlftextfile.h"
 #include "filenamebytes.h"
 #include "ztfilecommon.h"
 

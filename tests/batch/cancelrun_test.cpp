@@ -105,7 +105,8 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
 
     EXPECT_EQ(3, result.extracted);
     EXPECT_EQ(3, host.Count("Update "));
-    EXPECT_EQ("HideProgress", host.calls[host.calls.size() - 3]);
+    EXPECT_EQ((std::vector<std::string>{"Update 2", "HideProgress", "ShowGatheredMessages"}),
+              std::vector<std::string>(host.calls.end() - 3, host.calls.end()));
     EXPECT_TRUE(log.Errors().empty()) << "a message of a photo after the cancel";
     EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
     output.expectThreeImages(inputs, out);

@@ -61,9 +61,8 @@ TEST(SeparateTextFiles, NamesBytesErrorsAndFinalCount)
     ASSERT_EQ(2u, errors.size());
     EXPECT_EQ("Error on input file: " + bad + "\n", errors[1]);
 
-    EXPECT_EQ((std::vector<std::string>{"BeginBusy", "ShowProgress 3", "Update 0", "Update 1",
-                                        "Update 2", "HideProgress", "EndBusy",
-                                        "ShowGatheredMessages"}),
+    EXPECT_EQ((std::vector<std::string>{"ShowProgress 3", "Update 0", "Update 1", "Update 2",
+                                        "HideProgress", "ShowGatheredMessages"}),
               run.host.calls);
     // The count comes after the gathered messages were shown.
     ASSERT_EQ(recordsAtShow + 1, log.Records().size());
@@ -138,13 +137,6 @@ TEST_P(OverwriteAnswers, DecideEachExistingOutput)
     EXPECT_EQ(SeparateFileBytes(run.settings.inputFiles[3]),
               ReadFileBytes(run.out.File("p4.jpg.exifdata.txt")));
 
-    // The busy cursor is taken away while the question is up.
-    for (size_t i = 0; i < run.host.calls.size(); ++i) {
-        if (run.host.calls[i].rfind("Ask ", 0) != 0)
-            continue;
-        EXPECT_EQ("EndBusy", run.host.calls[i - 1]);
-        EXPECT_EQ("BeginBusy", run.host.calls[i + 1]);
-    }
     EXPECT_EQ("Ask " + run.out.File("p1.jpg.exifdata.txt").utf8_string(),
               run.host.calls[run.host.IndexOf("Ask ")]);
     EXPECT_TRUE(log.Errors().empty());

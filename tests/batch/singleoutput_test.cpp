@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <sstream>
 
@@ -281,9 +282,8 @@ TEST_P(SaveChooser, CancelledProcessesNothing)
                                                   {OUTPUT_SINGLE_PDF, "PDF Files (*.pdf)|*.pdf||"},
                                                   {OUTPUT_SINGLE_CSV, "CSV Files (*.csv)|*.csv||"}};
     const std::string wildcard = wildcards.at(GetParam());
-    EXPECT_EQ((std::vector<std::string>{"BeginBusy", "ShowProgress 2", "Choose " + wildcard,
-                                        "Update 0", "HideProgress", "EndBusy",
-                                        "ShowGatheredMessages"}),
+    EXPECT_EQ((std::vector<std::string>{"ShowProgress 2", "Choose " + wildcard, "Update 0",
+                                        "HideProgress", "ShowGatheredMessages"}),
               run.host.calls);
     EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", log.Records().back().message);
 }
@@ -354,6 +354,64 @@ TEST_P(SaveChooser, OutputThatCannotBeOpenedStopsAtFirstPass)
     EXPECT_EQ("Error - Failed to open file:\n" + run.out.File("missing/all.out"),
               log.Errors().back());
     EXPECT_TRUE(FileNamesIn(run.out.Path()).empty());
+}
+
+// A chooser that only names the file (the command line's) leaves the
+// question about an existing file to the run, asked before any input is read.
+TEST_P(SaveChooser, ExistingFileNamedWithoutQuestionIsAskedAbout)
+{
+    enum Outcome { Written, Untouched, Numbered, InputRefused };
+    struct Case
+    {
+        const char* what;
+        bool exists;
+        bool isInput;
+        std::deque<OverwriteAnswer> answers;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"no file there: written unasked", false, false, {}, Written},
+        {"Yes", true, false, {kYes}, Written},
+        {"YES TO ALL", true, false, {kYesToAll}, Written},
+        {"No", true, false, {kNo}, Untouched},
+        {"KEEP ALL", true, false, {kKeepAll}, Numbered},
+        {"an input, Yes: refused after the question", true, true, {kYes}, InputRefused},
+        {"an input, KEEP ALL: written beside it", true, true, {kKeepAll}, Numbered},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        SingleRun run(GetParam(), "all.out");
+        run.WriteInputs({"Alpha", "Beta"});
+        const std::string old = c.isInput ? ReadFileBytes(run.settings.inputFiles[1]) : "old";
+        if (c.isInput)
+            run.host.chosenFile = run.settings.inputFiles[1];
+        else if (c.exists)
+            run.out.Write("all.out", old);
+        const wxString chosen = *run.host.chosenFile;
+        wxFileName numbered(chosen);
+        numbered.SetName(numbered.GetName() + "(1)");
+        run.host.chooserAsks = false;
+        run.host.answers = c.answers;
+
+        const BatchResult result = run.Run();
+
+        EXPECT_TRUE(run.host.answers.empty()) << "fewer questions than answers";
+        if (c.exists) {
+            EXPECT_LT(run.host.IndexOf("Choose "), run.host.IndexOf("Ask " + chosen.utf8_string()));
+            EXPECT_LT(run.host.IndexOf("Ask "), run.host.IndexOf("Update 0"));
+        }
+        const std::string now = ReadFileBytes(chosen);
+        EXPECT_EQ(c.outcome == Written, now != old && !now.empty());
+        EXPECT_EQ(c.outcome == Numbered, !ReadFileBytes(numbered.GetFullPath()).empty());
+        EXPECT_EQ(c.outcome == Written || c.outcome == Numbered ? 2 : 0, result.extracted);
+        if (c.outcome == InputRefused)
+            EXPECT_EQ("Error: Cannot directly overwrite the input file while processing.\n"
+                      "Please choose another Output Folder.\n",
+                      log.Errors().back());
+        else
+            EXPECT_TRUE(log.Errors().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Batch, SaveChooser,

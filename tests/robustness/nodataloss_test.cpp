@@ -67,10 +67,10 @@ class WatchingHost : public ScriptedHost
 public:
     std::map<wxString, std::string> bytesWhenAsked;
 
-    int AskOverwrite(const wxString& path, bool& applyToAll) override
+    OverwriteAnswer AskOverwrite(const wxString& path) override
     {
         bytesWhenAsked[path] = ReadFileBytes(path);
-        return ScriptedHost::AskOverwrite(path, applyToAll);
+        return ScriptedHost::AskOverwrite(path);
     }
 
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override

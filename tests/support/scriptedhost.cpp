@@ -44,17 +44,16 @@ bool ScriptedHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, 
     return true;
 }
 
-int ScriptedHost::AskOverwrite(const wxString& path, bool& applyToAll)
+OverwriteAnswer ScriptedHost::AskOverwrite(const wxString& path)
 {
     calls.push_back("Ask " + path.utf8_string());
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected overwrite question for " << path;
-        return wxID_NO;
+        return kNo;
     }
     const OverwriteAnswer next = answers.front();
     answers.pop_front();
-    applyToAll = next.applyToAll;
-    return next.answer;
+    return next;
 }
 
 void ScriptedHost::ShowGatheredMessages()

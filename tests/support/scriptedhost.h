@@ -4,34 +4,29 @@
 
 #include <batchrunhost.h>
 
-#include <wx/defs.h>
-
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-struct OverwriteAnswer
-{
-    int answer;       ///< wxID_YES, wxID_NO or wxID_DUPLICATE
-    bool applyToAll;  ///< YES TO ALL or KEEP ALL
-};
-
-inline constexpr OverwriteAnswer kYes{wxID_YES, false};
-inline constexpr OverwriteAnswer kYesToAll{wxID_YES, true};
-inline constexpr OverwriteAnswer kNo{wxID_NO, false};
-inline constexpr OverwriteAnswer kKeepAll{wxID_DUPLICATE, true};
+inline constexpr OverwriteAnswer kYes{OverwriteChoice::Yes, false};
+inline constexpr OverwriteAnswer kYesToAll{OverwriteChoice::Yes, true};
+inline constexpr OverwriteAnswer kNo{OverwriteChoice::No, false};
+inline constexpr OverwriteAnswer kKeepAll{OverwriteChoice::KeepNumbered, true};
 
 class ScriptedHost : public BatchRunHost
 {
 public:
-    /// Every call, as "BeginBusy", "ShowProgress 3", "Update 0", "Ask <path>", ...
+    /// Every call, as "ShowProgress 3", "Update 0", "Ask <path>", ...
     std::vector<std::string> calls;
     /// Answers to the overwrite question, in order; a question beyond them fails the test.
     std::deque<OverwriteAnswer> answers;
     /// The save chooser's answer: a path, or none for Cancel.
     std::optional<wxString> chosenFile;
+    /// Whether the chooser has asked about an existing file itself, as the
+    /// save dialog does; false: the run asks, as for the command line.
+    bool chooserAsks = true;
     /// The folder the chooser reports it ended in.
     wxString chosenFolder;
     /// The folder the chooser was asked to start in.
@@ -48,14 +43,13 @@ public:
     /// Position of the first call with that prefix, or -1.
     int IndexOf(const std::string& prefix) const;
 
-    void BeginBusy() override { calls.push_back("BeginBusy"); }
-    void EndBusy() override { calls.push_back("EndBusy"); }
     void ShowProgress(int maximum) override;
     void UpdateProgress(int value) override;
     bool WasCancelled() const override { return m_cancelled; }
     void HideProgress() override { calls.push_back("HideProgress"); }
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
-    int AskOverwrite(const wxString& path, bool& applyToAll) override;
+    bool ChooserAsksBeforeReplacing() const override { return chooserAsks; }
+    OverwriteAnswer AskOverwrite(const wxString& path) override;
     void ShowGatheredMessages() override;
 
 private:
