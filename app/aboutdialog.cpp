@@ -47,11 +47,8 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& name, const wxString&
                          const wxString& buildSuffix, const wxString& extra)
     : wxDialog(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE, "dialog"),
-      m_buildLine(BuildLine(buildSuffix)),
-      m_nameVersion(nameVersion),
-      m_notice(notice),
-      m_licenceLine(licence),
-      m_extraLine(extra)
+      m_buildLine(BuildLine(buildSuffix)), m_nameVersion(nameVersion), m_notice(notice),
+      m_licenceLine(licence), m_extraLine(extra)
 {
     CreateControls();
     SetIcon(LoadResourceIcon("programicon"));
@@ -67,11 +64,11 @@ wxString AboutDialog::BuildLine(const wxString& buildSuffix)
 TransparentStaticText* AboutDialog::AddLabel(const wxString& text, const wxColour& colour,
                                              int points, wxFontWeight weight, long style)
 {
-    auto* label = new TransparentStaticText(m_panel, wxID_ANY, text, wxDefaultPosition,
-                                            wxDefaultSize, wxTRANSPARENT_WINDOW | style,
-                                            "staticText");
-    label->SetFont(wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false,
-                          "MS Sans Serif"));
+    auto* label =
+        new TransparentStaticText(m_panel, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
+                                  wxTRANSPARENT_WINDOW | style, "staticText");
+    label->SetFont(
+        wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, "MS Sans Serif"));
     label->SetForegroundColour(colour);
     return label;
 }
@@ -83,8 +80,7 @@ void AboutDialog::CreateControls()
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
 
-    grid->Add(AddPicture(m_panel, "programiconbmp", wxSize(32, 32)), 0,
-              wxALL | wxALIGN_CENTER, 15);
+    grid->Add(AddPicture(m_panel, "programiconbmp", wxSize(32, 32)), 0, wxALL | wxALIGN_CENTER, 15);
     auto* nameBox = new wxBoxSizer(wxVERTICAL);
     nameBox->Add(AddLabel(m_nameVersion, kNameColour, 10, wxFONTWEIGHT_BOLD), 0, wxTOP, 5);
     nameBox->Add(AddLabel(m_buildLine, kBuildColour, 6, wxFONTWEIGHT_NORMAL), 0, wxTOP, 4);
@@ -95,8 +91,7 @@ void AboutDialog::CreateControls()
     auto* makerBox = new wxBoxSizer(wxVERTICAL);
     makerBox->Add(AddLabel("by TORVANE SOFTWARE", kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0,
                   wxBOTTOM, 5);
-    makerBox->Add(AddLabel(kMakerWebAddress, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0,
-                  wxBOTTOM, 5);
+    makerBox->Add(AddLabel(kMakerWebAddress, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0, wxBOTTOM, 5);
     makerBox->Add(AddLabel(m_notice, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0, wxBOTTOM, 0);
     grid->Add(makerBox, 1, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM | wxLEFT | wxRIGHT, 15);
     panelSizer->Add(grid, 0, wxALIGN_CENTER | wxTOP | wxRIGHT, 10);
@@ -109,8 +104,8 @@ void AboutDialog::CreateControls()
                     1, wxEXPAND | wxALL, 10);
 
     auto* buttonSizer = new wxStdDialogButtonSizer;
-    m_okButton = new wxButton(m_panel, wxID_OK, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                              0, wxDefaultValidator, "button");
+    m_okButton = new wxButton(m_panel, wxID_OK, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                              wxDefaultValidator, "button");
     buttonSizer->AddButton(m_okButton);
     buttonSizer->Realize();
     panelSizer->Add(buttonSizer, 1, wxALL | wxALIGN_CENTER, 10);

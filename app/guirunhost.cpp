@@ -4,8 +4,8 @@
 
 #include <ztfilecommon.h>
 
-#include <wx/progdlg.h>
 #include <wx/log.h>
+#include <wx/progdlg.h>
 #include <wx/utils.h>
 
 namespace {

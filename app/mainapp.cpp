@@ -28,8 +28,8 @@ bool MainApp::OnInit()
     m_busyCursor = LoadBusyCursor(kBusyCursorFile);
     wxLog::FlushActive();
 
-    AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence,
-                       m_buildText, m_extraText);
+    AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence, m_buildText,
+                       m_extraText);
     splash.m_splash = true;
     splash.ShowModal();
     frame->Show();

@@ -57,8 +57,8 @@ MainFrame::MainFrame()
 
 bool MainFrame::Create()
 {
-    if (!wxFrame::Create(nullptr, wxID_ANY, wxGetApp().m_progName, wxDefaultPosition,
-                         wxDefaultSize, kFixedSizeFrameStyle, "frame"))
+    if (!wxFrame::Create(nullptr, wxID_ANY, wxGetApp().m_progName, wxDefaultPosition, wxDefaultSize,
+                         kFixedSizeFrameStyle, "frame"))
         return false;
     SetExtraStyle(0);
     // The menu bar first, so that fitting the frame to its controls counts
@@ -73,8 +73,8 @@ void MainFrame::CreateControls()
 {
     SetMinSize(wxSize(kMinimumWidth, -1));
     auto* topSizer = new wxBoxSizer(wxVERTICAL);
-    m_panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
-                          "panel");
+    m_panel =
+        new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "panel");
     topSizer->Add(m_panel, 1, wxEXPAND | wxALL, 0);
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
@@ -87,10 +87,9 @@ void MainFrame::CreateControls()
     m_inputBrowseButton = new wxButton(inputBox, ID_INPUT_BROWSE, "Browse...", wxDefaultPosition,
                                        wxDefaultSize, 0, wxDefaultValidator, "button");
     inputSizer->Add(m_inputBrowseButton, 0, wxALL, 5);
-    m_inputFilesText = new wxTextCtrl(inputBox, wxID_ANY, wxEmptyString, wxDefaultPosition,
-                                      wxDefaultSize,
-                                      wxTE_READONLY | wxTE_MULTILINE | wxHSCROLL,
-                                      wxDefaultValidator, "text");
+    m_inputFilesText =
+        new wxTextCtrl(inputBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                       wxTE_READONLY | wxTE_MULTILINE | wxHSCROLL, wxDefaultValidator, "text");
     m_inputFilesText->SetMinSize(wxSize(-1, kInputListHeight));
     inputSizer->Add(m_inputFilesText, 1, wxEXPAND | wxALL, 5);
 
@@ -100,23 +99,21 @@ void MainFrame::CreateControls()
     mainSizer->Add(outputSizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
     outputSizer->Add(folderRow, 1, wxEXPAND, 0);
-    m_outputBrowseButton = new wxButton(outputBox, ID_OUTPUT_BROWSE, "Browse...",
-                                        wxDefaultPosition, wxDefaultSize, 0,
-                                        wxDefaultValidator, "button");
+    m_outputBrowseButton = new wxButton(outputBox, ID_OUTPUT_BROWSE, "Browse...", wxDefaultPosition,
+                                        wxDefaultSize, 0, wxDefaultValidator, "button");
     folderRow->Add(m_outputBrowseButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_outputFolderText = new wxTextCtrl(outputBox, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                         wxDefaultSize, wxTE_READONLY, wxDefaultValidator, "text");
     folderRow->Add(m_outputFolderText, 1, wxEXPAND | wxALL, 5);
     auto* optionRow = new wxBoxSizer(wxHORIZONTAL);
     outputSizer->Add(optionRow, 0, wxEXPAND, 5);
-    m_keepDateCheck = new wxCheckBox(outputBox, wxID_ANY,
-                                     "Keep input file 'last modified' date and time",
-                                     wxDefaultPosition, wxDefaultSize, 0,
-                                     wxGenericValidator(&m_keepDate), "check");
+    m_keepDateCheck = new wxCheckBox(
+        outputBox, wxID_ANY, "Keep input file 'last modified' date and time", wxDefaultPosition,
+        wxDefaultSize, 0, wxGenericValidator(&m_keepDate), "check");
     optionRow->Add(m_keepDateCheck, 1, wxALIGN_CENTER_VERTICAL | wxALL, 10);
-    m_useInputFolderButton = new wxButton(outputBox, ID_USE_INPUT_FOLDER,
-                                          "Use current Input folder", wxDefaultPosition,
-                                          wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_useInputFolderButton =
+        new wxButton(outputBox, ID_USE_INPUT_FOLDER, "Use current Input folder", wxDefaultPosition,
+                     wxDefaultSize, 0, wxDefaultValidator, "button");
     optionRow->Add(m_useInputFolderButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     auto* typeBox = new wxStaticBox(m_panel, wxID_ANY, wxGetTranslation("Output Type:"),
@@ -141,11 +138,11 @@ void MainFrame::CreateControls()
         addRadio(ID_RADIO_SINGLE_CSV, "A single CSV spreadsheet, with data from all images.", 0);
 
     m_buttonSizer = new wxStdDialogButtonSizer;
-    m_executeButton = new wxButton(m_panel, wxID_OK, "EXECUTE", wxDefaultPosition, wxDefaultSize,
-                                   0, wxDefaultValidator, "button");
+    m_executeButton = new wxButton(m_panel, wxID_OK, "EXECUTE", wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, "button");
     m_buttonSizer->AddButton(m_executeButton);
-    m_quitButton = new wxButton(m_panel, wxID_CANCEL, "QUIT", wxDefaultPosition, wxDefaultSize,
-                                0, wxDefaultValidator, "button");
+    m_quitButton = new wxButton(m_panel, wxID_CANCEL, "QUIT", wxDefaultPosition, wxDefaultSize, 0,
+                                wxDefaultValidator, "button");
     m_buttonSizer->AddButton(m_quitButton);
     m_buttonSizer->Realize();
     mainSizer->Add(m_buttonSizer, 1, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 10);

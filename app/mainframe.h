@@ -15,7 +15,6 @@ class wxRadioButton;
 class wxStdDialogButtonSizer;
 class wxTextCtrl;
 
-
 class MainFrame : public wxFrame
 {
 public:

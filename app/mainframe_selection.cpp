@@ -45,8 +45,8 @@ void MainFrame::ShowInputSelection()
         m_outputFolder = m_lastFolder;
         m_outputFolderText->SetValue(m_outputFolder);
     }
-    inputBox->SetLabel(wxString::Format("Input Files: (%i selected)",
-                                        static_cast<int>(m_inputFiles.size())));
+    inputBox->SetLabel(
+        wxString::Format("Input Files: (%i selected)", static_cast<int>(m_inputFiles.size())));
 }
 
 void MainFrame::OnOutputFolder(wxCommandEvent&)

@@ -20,8 +20,7 @@ void MyLogGui::DoShowSingleLogMessage(const wxString& message, const wxString& t
     if (style & wxICON_ERROR) {
         // "OK" sits on the Cancel button so that it is the default and
         // Enter or Escape never copies by accident.
-        wxMessageDialog box(nullptr, message, title,
-                            style | wxOK | wxCANCEL | wxCANCEL_DEFAULT);
+        wxMessageDialog box(nullptr, message, title, style | wxOK | wxCANCEL | wxCANCEL_DEFAULT);
         box.SetIcon(LoadResourceIcon("programicon"));
         box.SetOKCancelLabels(wxID_COPY, wxID_OK);
         if (box.ShowModal() == wxID_OK)

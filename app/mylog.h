@@ -8,8 +8,7 @@
 class MyLogGui : public wxLogGui
 {
 private:
-    void DoShowSingleLogMessage(const wxString& message, const wxString& title,
-                                int style) override;
+    void DoShowSingleLogMessage(const wxString& message, const wxString& title, int style) override;
 };
 
 /// Makes MyLogGui the log target the toolkit creates when it first needs one.

@@ -12,12 +12,12 @@ struct ProgramIds
     wxWindowID inputBrowse;
     wxWindowID outputBrowse;
     wxWindowID useInputFolder;
-    wxWindowID radioSeparate;     ///< the three radio identifiers must be
-    wxWindowID radioSingleText;   ///< consecutive: one event table entry
-    wxWindowID radioSinglePdf;    ///< covers their range
+    wxWindowID radioSeparate;    ///< the three radio identifiers must be
+    wxWindowID radioSingleText;  ///< consecutive: one event table entry
+    wxWindowID radioSinglePdf;   ///< covers their range
     wxWindowID inputBox;
     wxWindowID sysMenuBase;
-    wxWindowID radioSingleCsv;    ///< added later, outside the range above
+    wxWindowID radioSingleCsv;  ///< added later, outside the range above
 };
 
 const ProgramIds& GetProgramIds();

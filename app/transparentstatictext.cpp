@@ -4,9 +4,8 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(TransparentStaticText, wxGenericStaticText);
 
-TransparentStaticText::TransparentStaticText(wxWindow* parent, wxWindowID id,
-                                             const wxString& label, const wxPoint& pos,
-                                             const wxSize& size, long style,
+TransparentStaticText::TransparentStaticText(wxWindow* parent, wxWindowID id, const wxString& label,
+                                             const wxPoint& pos, const wxSize& size, long style,
                                              const wxString& name)
     : wxGenericStaticText(parent, id, label, pos, size, style, name)
 {

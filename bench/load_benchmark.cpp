@@ -40,7 +40,8 @@ int main(int argc, char** argv)
         if (ext != "jpg" && ext != "jpeg" && ext != "mpo")
             continue;
         const wxString name = file.Mid(samples.length() + 1);
-        benchmark::RegisterBenchmark(name.utf8_string().c_str(), ParseAndRender, ReadFileBytes(file));
+        benchmark::RegisterBenchmark(name.utf8_string().c_str(), ParseAndRender,
+                                     ReadFileBytes(file));
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

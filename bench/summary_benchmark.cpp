@@ -13,8 +13,7 @@ void BM_FormatSummaryFilledRecord(benchmark::State& state)
     wxEXIFFile record;
     FillEveryField(record);
     wxString text;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         record.FormatSummary(text);
         benchmark::DoNotOptimize(text);
     }
@@ -27,8 +26,7 @@ void BM_FormatSummaryUtf8(benchmark::State& state)
     wxEXIFFile record;
     FillEveryField(record);
     std::string utf8;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         record.FormatSummary(utf8);
         benchmark::DoNotOptimize(utf8);
     }
@@ -44,8 +42,7 @@ void BM_FormatSummaryNonAsciiText(benchmark::State& state)
     record.m_imageDescription = "Hafen \xE0 l'aube \x96 \xA9 2021";
     record.m_copyright = "\xA9 Ann \xC9xample";
     wxString text;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         record.FormatSummary(text);
         benchmark::DoNotOptimize(text);
     }

@@ -43,15 +43,25 @@ void SetUpParser(wxCmdLineParser& parser)
         {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", none, wxCMD_LINE_OPTION_HELP},
         {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", none, 0},
         {wxCMD_LINE_SWITCH, "r", "recursive", "descend into the folders' subfolders", none, 0},
-        {wxCMD_LINE_OPTION, nullptr, "separate", "write <photo name>.exifdata.txt per photo into this folder", text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "separate",
+         "write <photo name>.exifdata.txt per photo into this folder", text, 0},
         {wxCMD_LINE_OPTION, nullptr, "text", "write one text file for all photos", text, 0},
-        {wxCMD_LINE_OPTION, nullptr, "pdf", "write one PDF report for all photos, a page per photo", text, 0},
-        {wxCMD_LINE_OPTION, nullptr, "csv", "write one CSV spreadsheet for all photos, a row per photo; - for standard output", text, 0},
-        {wxCMD_LINE_SWITCH, nullptr, "keep-date", "give each --separate file its photo's modification time", none, 0},
-        {wxCMD_LINE_OPTION, nullptr, "overwrite", "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no", text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "pdf", "write one PDF report for all photos, a page per photo",
+         text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "csv",
+         "write one CSV spreadsheet for all photos, a row per photo; - for standard output", text,
+         0},
+        {wxCMD_LINE_SWITCH, nullptr, "keep-date",
+         "give each --separate file its photo's modification time", none, 0},
+        {wxCMD_LINE_OPTION, nullptr, "overwrite",
+         "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no",
+         text, 0},
         {wxCMD_LINE_SWITCH, "q", "quiet", "no progress and no final count: errors only", none, 0},
-        {wxCMD_LINE_OPTION, "j", "jobs", "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core", wxCMD_LINE_VAL_NUMBER, 0},
-        {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+        {wxCMD_LINE_OPTION, "j", "jobs",
+         "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core",
+         wxCMD_LINE_VAL_NUMBER, 0},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text,
+         wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, none, 0}};
     parser.SetDesc(entries);
     parser.SetLogo(wxString(kProgramNameVersion) + ": EXIF summaries of JPEG and MPO photos.");
@@ -67,9 +77,14 @@ CommandLineResult UsageError(const wxString& message)
 
 bool ParseOverwriteMode(const wxString& text, OverwriteMode& mode)
 {
-    static const struct { const char* name; OverwriteMode mode; } modes[] = {
-        {"ask", OverwriteMode::Ask}, {"yes", OverwriteMode::Yes},
-        {"no", OverwriteMode::No}, {"keep", OverwriteMode::Keep}};
+    static const struct
+    {
+        const char* name;
+        OverwriteMode mode;
+    } modes[] = {{"ask", OverwriteMode::Ask},
+                 {"yes", OverwriteMode::Yes},
+                 {"no", OverwriteMode::No},
+                 {"keep", OverwriteMode::Keep}};
     for (const auto& known : modes)
         if (text == known.name) {
             mode = known.mode;
@@ -87,7 +102,8 @@ wxString HelpText()
     return parser.GetUsageString() + kExamples;
 }
 
-CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal, CliOptions& options)
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal,
+                                   CliOptions& options)
 {
     wxCmdLineParser parser(argc, argv);
     SetUpParser(parser);
@@ -104,9 +120,14 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
     }
 
     int outputs = 0;
-    static const struct { const char* name; int type; } outputOptions[] = {
-        {"separate", OUTPUT_SEPARATE_TEXT}, {"text", OUTPUT_SINGLE_TEXT}, {"pdf", OUTPUT_SINGLE_PDF},
-        {"csv", OUTPUT_SINGLE_CSV}};
+    static const struct
+    {
+        const char* name;
+        int type;
+    } outputOptions[] = {{"separate", OUTPUT_SEPARATE_TEXT},
+                         {"text", OUTPUT_SINGLE_TEXT},
+                         {"pdf", OUTPUT_SINGLE_PDF},
+                         {"csv", OUTPUT_SINGLE_CSV}};
     for (const auto& output : outputOptions)
         if (parser.Found(output.name, &options.outputPath)) {
             options.outputType = output.type;
@@ -124,13 +145,15 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
     options.overwrite = stdinIsTerminal ? OverwriteMode::Ask : OverwriteMode::No;
     wxString mode;
     if (parser.Found("overwrite", &mode) && !ParseOverwriteMode(mode, options.overwrite))
-        return UsageError("--overwrite takes ask, yes, no or keep, not '" + FileNameForMessage(mode) + "'");
+        return UsageError("--overwrite takes ask, yes, no or keep, not '" +
+                          FileNameForMessage(mode) + "'");
 
     options.jobs = DefaultJobCount();
     long jobs = 0;
     if (parser.Found("jobs", &jobs)) {
         if (jobs < 1 || jobs > std::numeric_limits<int>::max())
-            return UsageError(wxString::Format("--jobs takes a number of 1 or more, not '%ld'", jobs));
+            return UsageError(
+                wxString::Format("--jobs takes a number of 1 or more, not '%ld'", jobs));
         options.jobs = static_cast<int>(jobs);
     }
 

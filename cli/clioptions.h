@@ -9,25 +9,28 @@
 /// What to do with an output file that exists already.
 enum class OverwriteMode
 {
-    Ask,   ///< ask on the terminal, file by file
-    Yes,   ///< overwrite every existing output
-    No,    ///< skip every input whose output exists
-    Keep   ///< write numbered versions beside existing outputs
+    Ask,  ///< ask on the terminal, file by file
+    Yes,  ///< overwrite every existing output
+    No,   ///< skip every input whose output exists
+    Keep  ///< write numbered versions beside existing outputs
 };
 
 struct CliOptions
 {
-    wxArrayString paths;   ///< the PATH arguments as given
+    wxArrayString paths;  ///< the PATH arguments as given
     bool recursive = false;
     int outputType = OUTPUT_STANDARD_OUTPUT;
-    wxString outputPath;   ///< the folder of --separate, the file of --text, --pdf or --csv
+    wxString outputPath;  ///< the folder of --separate, the file of --text, --pdf or --csv
     bool keepDate = false;
     OverwriteMode overwrite = OverwriteMode::No;
     bool quiet = false;
-    int jobs = 1;          ///< loader threads; 1 loads in the run's thread
+    int jobs = 1;  ///< loader threads; 1 loads in the run's thread
 
     /// --csv -: the spreadsheet goes to standard output.
-    bool CsvOnStandardOutput() const { return outputType == OUTPUT_SINGLE_CSV && outputPath == "-"; }
+    bool CsvOnStandardOutput() const
+    {
+        return outputType == OUTPUT_SINGLE_CSV && outputPath == "-";
+    }
 };
 
 /// How reading the command line ended.
@@ -40,7 +43,8 @@ enum class CommandLineResult
 
 /// Reads the arguments into options; help and version go to standard output,
 /// errors to standard error. stdinIsTerminal decides the default overwrite mode.
-CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal, CliOptions& options);
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal,
+                                   CliOptions& options);
 
 /// The text of --help: options and an example for each output.
 wxString HelpText();

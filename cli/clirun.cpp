@@ -1,8 +1,8 @@
 #include "clirun.h"
 
 #include "clioptions.h"
-#include "progressline.h"
 #include "programversion.h"
+#include "progressline.h"
 #include "stderrlog.h"
 #include "terminalrunhost.h"
 
@@ -52,9 +52,12 @@ int RunCommandLine(int argc, wxChar** argv)
 {
     CliOptions options;
     switch (ParseCommandLine(argc, argv, isatty(STDIN_FILENO), options)) {
-    case CommandLineResult::Done: return EXIT_ALL_EXTRACTED;
-    case CommandLineResult::UsageError: return EXIT_USAGE_ERROR;
-    case CommandLineResult::Run: break;
+    case CommandLineResult::Done:
+        return EXIT_ALL_EXTRACTED;
+    case CommandLineResult::UsageError:
+        return EXIT_USAGE_ERROR;
+    case CommandLineResult::Run:
+        break;
     }
 
     // Progress would mix with summaries written to the same terminal.
@@ -70,9 +73,10 @@ int RunCommandLine(int argc, wxChar** argv)
         !ztFileCommon::CanWriteFile(wxFileName::DirName(settings.outputFolder)))
         return EXIT_USAGE_ERROR;
 
-    const bool singleOutputFile = (options.outputType == OUTPUT_SINGLE_TEXT ||
-                                   options.outputType == OUTPUT_SINGLE_PDF ||
-                                   options.outputType == OUTPUT_SINGLE_CSV) && !onStandardOutput;
+    const bool singleOutputFile =
+        (options.outputType == OUTPUT_SINGLE_TEXT || options.outputType == OUTPUT_SINGLE_PDF ||
+         options.outputType == OUTPUT_SINGLE_CSV) &&
+        !onStandardOutput;
     const wxString singleOutput = singleOutputFile ? AbsolutePath(options.outputPath) : wxString();
     TerminalRunHost host(options.overwrite, singleOutput, progress);
     const BatchResult result = BatchRun(settings, host).Execute();

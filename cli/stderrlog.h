@@ -15,7 +15,8 @@ public:
     StderrLog(bool quiet, ProgressLine& progress, FILE* stream = stderr);
 
 protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
+    void DoLogRecord(wxLogLevel level, const wxString& message,
+                     const wxLogRecordInfo& info) override;
 
 private:
     bool m_quiet;

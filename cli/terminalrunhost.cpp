@@ -84,8 +84,9 @@ OverwriteAnswer TerminalRunHost::AskOverwrite(const wxString& path)
 OverwriteAnswer TerminalRunHost::AskOnTerminal(const wxString& path)
 {
     m_progress.Clear();
-    std::fprintf(stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
-                 static_cast<const char*>(ztFileCommon::OverwriteQuestionText(path, true).utf8_str()));
+    std::fprintf(
+        stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
+        static_cast<const char*>(ztFileCommon::OverwriteQuestionText(path, true).utf8_str()));
     std::fflush(stderr);
     const std::optional<char> letter = ReadAnswerLetter();
     switch (letter ? std::tolower(static_cast<unsigned char>(*letter)) : 0) {

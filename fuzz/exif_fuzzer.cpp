@@ -24,8 +24,9 @@ wxString g_reportPath;
 void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                    const wxString& msg)
 {
-    fprintf(stderr, "wx assertion failed at %s:%d in %s: %s %s\n", static_cast<const char*>(file.utf8_str()),
-            line, static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
+    fprintf(stderr, "wx assertion failed at %s:%d in %s: %s %s\n",
+            static_cast<const char*>(file.utf8_str()), line,
+            static_cast<const char*>(func.utf8_str()), static_cast<const char*>(cond.utf8_str()),
             static_cast<const char*>(msg.utf8_str()));
     abort();
 }
@@ -82,9 +83,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     wxSetAssertHandler(AbortOnAssert);
     // Parse errors are logged by the loader only; debug lines of the PDF layer are noise here.
     wxLog::SetLogLevel(wxLOG_Warning);
-    const wxString folder = wxDirExists("/dev/shm") ? wxString("/dev/shm") : wxFileName::GetTempDir();
-    g_reportPath = wxFileName(folder, wxString::Format("vantrell-fuzz-%d.pdf", static_cast<int>(getpid())))
-                       .GetFullPath();
+    const wxString folder =
+        wxDirExists("/dev/shm") ? wxString("/dev/shm") : wxFileName::GetTempDir();
+    g_reportPath =
+        wxFileName(folder, wxString::Format("vantrell-fuzz-%d.pdf", static_cast<int>(getpid())))
+            .GetFullPath();
     atexit(RemoveReport);
     return 0;
 }

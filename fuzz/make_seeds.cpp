@@ -35,9 +35,8 @@ std::vector<std::pair<std::string, std::string>> Seeds()
         {"camera-motorola.jpg", motorola},
         {"two-images.mpo", intel + motorola},
         {"ifd0-only.jpg", ExifJpeg(Ifd0Only(ByteOrder::Motorola))},
-        {"jfif-xmp-exif.jpg",
-         Jpeg({Soi(), App0Jfif(), XmpApp1("<x:xmpmeta/>"), ExifApp1(CameraBlock(ByteOrder::Intel)), Scan(),
-               Eoi()})},
+        {"jfif-xmp-exif.jpg", Jpeg({Soi(), App0Jfif(), XmpApp1("<x:xmpmeta/>"),
+                                    ExifApp1(CameraBlock(ByteOrder::Intel)), Scan(), Eoi()})},
         {"no-exif.jpg", Jpeg({Soi(), App0Jfif(), Scan(), Eoi()})},
         {"trailer-after-eoi.jpg", intel + std::string(64, '\0')},
     };
@@ -56,7 +55,8 @@ int main(int argc, char** argv)
     std::vector<std::pair<std::string, std::string>> seeds = Seeds();
     const wxArrayString samples = SampleFiles();
     if (samples.empty())
-        std::printf("fuzz: no sample photos (../shared/samples beside the project); starting from the regression inputs and the builder's fixtures only\n");
+        std::printf(
+            "fuzz: no sample photos (../shared/samples beside the project); starting from the regression inputs and the builder's fixtures only\n");
     for (size_t i = 0; i < samples.size(); ++i) {
         std::string bytes = ReadFileBytes(samples[i]);
         if (bytes.size() > maxLength)

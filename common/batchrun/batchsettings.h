@@ -7,11 +7,11 @@
 /// The ways a run writes its summaries.
 enum OutputType : int
 {
-    OUTPUT_SEPARATE_TEXT = 0,   ///< one text file per image, in the output folder
-    OUTPUT_SINGLE_TEXT = 1,     ///< one text file for all images, chosen by the user
-    OUTPUT_SINGLE_PDF = 2,      ///< one PDF report for all images, chosen by the user
-    OUTPUT_STANDARD_OUTPUT = 3, ///< every summary on standard output (command line only)
-    OUTPUT_SINGLE_CSV = 4       ///< one CSV spreadsheet, a row per image, chosen by the user
+    OUTPUT_SEPARATE_TEXT = 0,    ///< one text file per image, in the output folder
+    OUTPUT_SINGLE_TEXT = 1,      ///< one text file for all images, chosen by the user
+    OUTPUT_SINGLE_PDF = 2,       ///< one PDF report for all images, chosen by the user
+    OUTPUT_STANDARD_OUTPUT = 3,  ///< every summary on standard output (command line only)
+    OUTPUT_SINGLE_CSV = 4        ///< one CSV spreadsheet, a row per image, chosen by the user
 };
 
 /// The selection and options of one run.
@@ -21,10 +21,11 @@ struct BatchSettings
     wxString outputFolder;     ///< folder of the per-image files; first start folder of the chooser
     wxString lastFolder;       ///< second start folder of the chooser
     int outputType = OUTPUT_SEPARATE_TEXT;
-    bool keepDate = false;     ///< copy each input's modification time (separate text files only)
+    bool keepDate = false;  ///< copy each input's modification time (separate text files only)
     bool csvOnStandardOutput = false;  ///< the CSV goes to standard output, not to a chosen file
-    wxString creator;          ///< program name with version: the PDF report's creator and author
-    int jobs = 1;              ///< 1: inputs are loaded in the run's thread; more: by that many loader threads ahead
+    wxString creator;  ///< program name with version: the PDF report's creator and author
+    int jobs =
+        1;  ///< 1: inputs are loaded in the run's thread; more: by that many loader threads ahead
 };
 
 /// The jobs of a run unless told otherwise: one loader thread per core.

@@ -41,16 +41,19 @@ struct NumberColumn
 };
 
 const NumberColumn kNumberColumns[] = {
-    {"Latitude", [](const wxEXIFFile& r) {
+    {"Latitude",
+     [](const wxEXIFFile& r) {
          return HasPosition(r.m_gps) ? Number(Signed(r.m_gps.latitude, r.m_gps.latRef == 'S'))
                                      : std::nullopt;
      }},
-    {"Longitude", [](const wxEXIFFile& r) {
+    {"Longitude",
+     [](const wxEXIFFile& r) {
          return HasPosition(r.m_gps) ? Number(Signed(r.m_gps.longitude, r.m_gps.lonRef == 'W'))
                                      : std::nullopt;
      }},
     // The parser has already made an altitude below sea level negative.
-    {"Altitude (m)", [](const wxEXIFFile& r) {
+    {"Altitude (m)",
+     [](const wxEXIFFile& r) {
          return r.m_gps.altitudeRead ? Number(r.m_gps.altitude) : std::nullopt;
      }},
     {"Exposure time (s)", [](const wxEXIFFile& r) { return UnlessZero(r.m_exposureTime); }},

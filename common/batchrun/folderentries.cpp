@@ -15,7 +15,8 @@ EntryKind KindOf(DIR* listing, const dirent& entry)
         return entry.d_type == DT_REG ? EntryKind::RegularFile : EntryKind::Other;
     // Some file systems do not say in the listing.
     struct stat info;
-    if (fstatat(dirfd(listing), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+    if (fstatat(dirfd(listing), entry.d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(info.st_mode))
         return EntryKind::RegularFile;
     return EntryKind::Other;
 }

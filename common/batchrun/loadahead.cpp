@@ -54,7 +54,8 @@ std::unique_ptr<LoadAhead> LoadAhead::Start(const wxArrayString& inputs, int loa
     return loadAhead;
 }
 
-LoadAhead::LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter, LoadFunction load)
+LoadAhead::LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter,
+                     LoadFunction load)
     : m_inputs(inputs), m_total(static_cast<int>(inputs.size())), m_filter(std::move(filter)),
       m_load(std::move(load)), m_slots(static_cast<size_t>(loaders) * kPhotosPerLoader)
 {

@@ -50,16 +50,24 @@ private:
     /// one window further on once the run has released it.
     struct Slot
     {
-        enum class State { Waiting, NotAhead, Loaded, Taken };
+        enum class State
+        {
+            Waiting,
+            NotAhead,
+            Loaded,
+            Taken
+        };
         int index = -1;     ///< the input it is for; -1 past the last input
         std::wstring path;  ///< a copy of the path, made in the run's thread
         State state = State::Waiting;
         std::optional<std::string> rendered;
         std::vector<LoggedMessage> messages;
-        uint64_t bytes = 0;  ///< file data counted as held while Loaded (the loader counts it before)
+        uint64_t bytes =
+            0;  ///< file data counted as held while Loaded (the loader counts it before)
     };
 
-    LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter, LoadFunction load);
+    LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter,
+              LoadFunction load);
 
     /// The body of each loader thread.
     void RunLoaderThread();
@@ -76,7 +84,10 @@ private:
     bool RunMayGo() const;
     int Window() const { return static_cast<int>(m_slots.size()); }
     Slot& SlotOf(int index) { return m_slots[static_cast<size_t>(index) % m_slots.size()]; }
-    const Slot& SlotOf(int index) const { return m_slots[static_cast<size_t>(index) % m_slots.size()]; }
+    const Slot& SlotOf(int index) const
+    {
+        return m_slots[static_cast<size_t>(index) % m_slots.size()];
+    }
     /// Gives the slot to input index, or marks it past the last input.
     void Assign(Slot& slot, int index);
 

@@ -50,7 +50,10 @@ class LoadInRunThread : public PhotoSource
 public:
     explicit LoadInRunThread(LoadFunction load) : m_load(std::move(load)) {}
 
-    std::optional<std::string> Load(int, const wxString& inputPath) override { return m_load(inputPath); }
+    std::optional<std::string> Load(int, const wxString& inputPath) override
+    {
+        return m_load(inputPath);
+    }
     void Release(int) override {}
 
 private:

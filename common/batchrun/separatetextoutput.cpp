@@ -19,8 +19,8 @@ SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDa
 
 wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
 {
-    return ztFileCommon::MakeValidFileName(ztFileCommon::GetNormalizedFullName(inputPath)
-                                           + ".exifdata.txt");
+    return ztFileCommon::MakeValidFileName(ztFileCommon::GetNormalizedFullName(inputPath) +
+                                           ".exifdata.txt");
 }
 
 ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inputPath,

@@ -35,7 +35,8 @@ public:
     std::vector<LoggedMessage> Take();
 
 protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo& info) override;
+    void DoLogRecord(wxLogLevel level, const wxString& message,
+                     const wxLogRecordInfo& info) override;
 
 private:
     wxLog* m_previous;

@@ -9,10 +9,8 @@ std::string ToCp1252(const wxString& text)
     static const wxCSConv cp1252(wxFONTENCODING_CP1252);
     std::string bytes;
     bytes.reserve(text.length());
-    for (wxUniChar ch : text)
-    {
-        if (ch.IsAscii())
-        {
+    for (wxUniChar ch : text) {
+        if (ch.IsAscii()) {
             bytes += static_cast<char>(ch.GetValue());
             continue;
         }

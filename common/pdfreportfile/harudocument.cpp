@@ -150,8 +150,8 @@ double HaruDocument::CharWidth(const char* fontName, double size, unsigned char 
     return width.width * size / 1000.0 / kPointsPerMm;
 }
 
-bool HaruDocument::DrawText(const char* fontName, const TextStyle& style, double x,
-                            double baseline, const std::string& bytes, double wordSpacing)
+bool HaruDocument::DrawText(const char* fontName, const TextStyle& style, double x, double baseline,
+                            const std::string& bytes, double wordSpacing)
 {
     HPDF_Font font = Font(fontName);
     if (!font || !m_page || !Check(HPDF_Page_BeginText(m_page), "HPDF_Page_BeginText"))
@@ -163,8 +163,8 @@ bool HaruDocument::DrawText(const char* fontName, const TextStyle& style, double
                                    Channel(style.color, 0)),
               "HPDF_Page_SetRGBFill") &&
         Check(HPDF_Page_SetWordSpace(m_page, ToPoints(wordSpacing)), "HPDF_Page_SetWordSpace") &&
-        Check(HPDF_Page_TextOut(m_page, ToPoints(x), HPDF_Page_GetHeight(m_page) - ToPoints(baseline),
-                                bytes.c_str()),
+        Check(HPDF_Page_TextOut(m_page, ToPoints(x),
+                                HPDF_Page_GetHeight(m_page) - ToPoints(baseline), bytes.c_str()),
               "HPDF_Page_TextOut");
     // A text object left open would make every later page operation fail.
     const bool closed = Check(HPDF_Page_EndText(m_page), "HPDF_Page_EndText");

@@ -93,8 +93,7 @@ void PdfDocument::SetMargins(double left, double top, double right)
 
 bool PdfDocument::AddPage(int orientation, wxPaperSize paperSize)
 {
-    if (paperSize != wxPAPER_A4)
-    {
+    if (paperSize != wxPAPER_A4) {
         wxLogDebug("PDF: paper size %d is not supported", static_cast<int>(paperSize));
         return false;
     }
@@ -131,8 +130,7 @@ bool PdfDocument::WriteMarkup(const wxString& markup)
 {
     wxString error;
     const std::optional<std::vector<MarkupItem>> items = ParseMarkup(markup, OuterStyle(), error);
-    if (!items)
-    {
+    if (!items) {
         wxLogDebug("PDF: markup block dropped (%s): %s", error, markup);
         return false;
     }
@@ -142,17 +140,14 @@ bool PdfDocument::WriteMarkup(const wxString& markup)
     bool written = true;
     ParagraphAlign align = ParagraphAlign::Left;
     std::vector<StyledRun> runs;
-    for (const MarkupItem& item : *items)
-    {
-        if (item.kind == MarkupItemKind::Text)
-        {
+    for (const MarkupItem& item : *items) {
+        if (item.kind == MarkupItemKind::Text) {
             runs.push_back({item.style, ToCp1252(item.text)});
             continue;
         }
         written = WriteLines(runs, align) && written;
         runs.clear();
-        switch (item.kind)
-        {
+        switch (item.kind) {
         case MarkupItemKind::LineBreak:
             NewLine();
             break;
@@ -179,12 +174,11 @@ bool PdfDocument::WriteLines(const std::vector<StyledRun>& runs, ParagraphAlign 
     if (m_pageMissing)
         return false;
     const double right = m_haru->PageWidth() - m_rightMargin;
-    const std::vector<TextLine> lines =
-        BreakLines(runs, right - m_x, right - m_leftMargin,
-                   [this](const TextStyle& style, unsigned char code) { return CharWidth(style, code); });
+    const std::vector<TextLine> lines = BreakLines(
+        runs, right - m_x, right - m_leftMargin,
+        [this](const TextStyle& style, unsigned char code) { return CharWidth(style, code); });
     bool written = true;
-    for (size_t i = 0; i < lines.size(); ++i)
-    {
+    for (size_t i = 0; i < lines.size(); ++i) {
         if (i > 0)
             NewLine();
         const TextLine& line = lines[i];
@@ -215,8 +209,7 @@ bool PdfDocument::DrawLine(const TextLine& line, double x, double wordSpacing)
     const double baseline = m_y + m_lineHeight / 2 + 0.3 * largest * kMmPerPoint;
 
     bool drawn = true;
-    for (const StyledRun& run : line.runs)
-    {
+    for (const StyledRun& run : line.runs) {
         drawn = m_haru->DrawText(FontName(run.style.bold), run.style, x, baseline, run.bytes,
                                  wordSpacing) &&
                 drawn;

@@ -25,8 +25,7 @@ TextLine MakeLine(const std::vector<StyledRun>& runs, const std::vector<Glyph>& 
     TextLine line;
     double width = 0;
     int spaces = 0;
-    for (size_t i = begin; i < end; ++i)
-    {
+    for (size_t i = begin; i < end; ++i) {
         const Glyph& glyph = glyphs[i];
         if (line.runs.empty() || glyph.run != glyphs[i - 1].run)
             line.runs.push_back({runs[glyph.run].style, {}});
@@ -34,8 +33,7 @@ TextLine MakeLine(const std::vector<StyledRun>& runs, const std::vector<Glyph>& 
         width += glyph.width;
         if (IsSpace(glyph))
             ++spaces;
-        else
-        {
+        else {
             line.width = width;
             line.innerSpaces = spaces;
         }
@@ -51,8 +49,7 @@ std::vector<TextLine> BreakLines(const std::vector<StyledRun>& runs, double firs
 {
     std::vector<Glyph> glyphs;
     for (size_t r = 0; r < runs.size(); ++r)
-        for (char byte : runs[r].bytes)
-        {
+        for (char byte : runs[r].bytes) {
             const auto code = static_cast<unsigned char>(byte);
             glyphs.push_back({r, code, charWidth(runs[r].style, code)});
         }
@@ -63,11 +60,9 @@ std::vector<TextLine> BreakLines(const std::vector<StyledRun>& runs, double firs
     size_t start = 0;
     size_t afterLastSpace = 0;  // 0: no space on this line yet
     double used = 0;
-    for (size_t i = 0; i < glyphs.size();)
-    {
+    for (size_t i = 0; i < glyphs.size();) {
         const Glyph& glyph = glyphs[i];
-        if (IsSpace(glyph) || used + glyph.width <= available + kTolerance)
-        {
+        if (IsSpace(glyph) || used + glyph.width <= available + kTolerance) {
             used += glyph.width;
             ++i;
             if (IsSpace(glyph))
@@ -81,8 +76,7 @@ std::vector<TextLine> BreakLines(const std::vector<StyledRun>& runs, double firs
             end = start;  // the word moves to a line of its own
         else if (i > start)
             end = i;  // a word longer than a whole line
-        else
-        {
+        else {
             used += glyph.width;  // a character wider than a line still has to go somewhere
             ++i;
             continue;

@@ -19,9 +19,9 @@ struct StyledRun
 struct TextLine
 {
     std::vector<StyledRun> runs;
-    double width = 0;       ///< without the spaces at its end, which hang past the margin
-    double advance = 0;     ///< with them: where the next text on this line would start
-    int innerSpaces = 0;    ///< spaces before its last visible character
+    double width = 0;     ///< without the spaces at its end, which hang past the margin
+    double advance = 0;   ///< with them: where the next text on this line would start
+    int innerSpaces = 0;  ///< spaces before its last visible character
 };
 
 /// Width of one character code in the given style.

@@ -18,18 +18,18 @@ struct NamedColor
 
 // The toolkit's colour database values for the common names.
 constexpr NamedColor kNamedColors[] = {
-    {"black", 0x000000}, {"white", 0xFFFFFF}, {"red", 0xFF0000},   {"green", 0x00FF00},
+    {"black", 0x000000}, {"white", 0xFFFFFF},  {"red", 0xFF0000},  {"green", 0x00FF00},
     {"blue", 0x0000FF},  {"yellow", 0xFFFF00}, {"cyan", 0x00FFFF}, {"magenta", 0xFF00FF},
     {"gray", 0x808080},  {"grey", 0x808080},
 };
 
 std::optional<std::uint32_t> ParseColor(const wxString& text)
 {
-    if (text.StartsWith("#"))
-    {
+    if (text.StartsWith("#")) {
         const wxString hex = text.Mid(1);
         unsigned long rgb = 0;
-        if (hex.length() == 6 && hex.find_first_not_of("0123456789abcdefABCDEF") == wxString::npos &&
+        if (hex.length() == 6 &&
+            hex.find_first_not_of("0123456789abcdefABCDEF") == wxString::npos &&
             hex.ToULong(&rgb, 16))
             return static_cast<std::uint32_t>(rgb);
         return std::nullopt;
@@ -69,8 +69,7 @@ public:
 private:
     bool Node(const wxXmlNode& node, const TextStyle& style, int depth)
     {
-        switch (node.GetType())
-        {
+        switch (node.GetType()) {
         case wxXML_TEXT_NODE:
         case wxXML_CDATA_SECTION_NODE:
             AddText(node.GetContent(), style);
@@ -85,23 +84,20 @@ private:
     bool Element(const wxXmlNode& node, const TextStyle& style, int depth)
     {
         const wxString& name = node.GetName();
-        if (name == "br")
-        {
+        if (name == "br") {
             if (node.GetChildren())
                 return Fail("<br> with content");
             m_items.push_back({MarkupItemKind::LineBreak, {}, style});
             return true;
         }
-        if (name == "b")
-        {
+        if (name == "b") {
             TextStyle bold = style;
             bold.bold = true;
             return Children(node, bold, depth + 1);
         }
         if (name == "font")
             return Children(node, FontStyle(node, style), depth + 1);
-        if (name == "p")
-        {
+        if (name == "p") {
             MarkupItem start{MarkupItemKind::ParagraphStart, {}, style};
             start.align = ParseAlign(node.GetAttribute("align"));
             m_items.push_back(start);
@@ -159,8 +155,7 @@ std::optional<std::vector<MarkupItem>> ParseMarkup(const wxString& markup,
         // The XML parser reports its errors as user-visible log errors; a
         // malformed block is only worth a debug line.
         wxLogNull quiet;
-        if (!document.Load(input, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES))
-        {
+        if (!document.Load(input, "UTF-8", wxXMLDOC_KEEP_WHITESPACE_NODES)) {
             error = "not well-formed markup";
             return std::nullopt;
         }

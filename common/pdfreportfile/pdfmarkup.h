@@ -13,8 +13,8 @@
 struct TextStyle
 {
     bool bold = false;
-    double size = 10;             ///< points
-    std::uint32_t color = 0;      ///< 0xRRGGBB
+    double size = 10;         ///< points
+    std::uint32_t color = 0;  ///< 0xRRGGBB
 
     bool operator==(const TextStyle& other) const
     {
@@ -22,16 +22,27 @@ struct TextStyle
     }
 };
 
-enum class ParagraphAlign { Left, Center, Justify };
+enum class ParagraphAlign
+{
+    Left,
+    Center,
+    Justify
+};
 
-enum class MarkupItemKind { Text, LineBreak, ParagraphStart, ParagraphEnd };
+enum class MarkupItemKind
+{
+    Text,
+    LineBreak,
+    ParagraphStart,
+    ParagraphEnd
+};
 
 struct MarkupItem
 {
     MarkupItemKind kind;
-    wxString text;                                 ///< Text only
-    TextStyle style;                               ///< Text only
-    ParagraphAlign align = ParagraphAlign::Left;   ///< ParagraphStart only
+    wxString text;                                ///< Text only
+    TextStyle style;                              ///< Text only
+    ParagraphAlign align = ParagraphAlign::Left;  ///< ParagraphStart only
 };
 
 /// The block as items in reading order, or nothing when it is not

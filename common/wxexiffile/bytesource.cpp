@@ -23,7 +23,8 @@ size_t ReadFileBytes(int fd, uint64_t offset, unsigned char* bytes, size_t count
 {
     size_t done = 0;
     while (done < count) {
-        const ssize_t got = pread(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
+        const ssize_t got =
+            pread(fd, bytes + done, count - done, static_cast<off_t>(offset + done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -67,11 +68,13 @@ bool FileByteSource::Extend(uint64_t end)
 {
     if (end > Size())
         return false;
-    const auto target = static_cast<uint32_t>(std::max<uint64_t>(end, std::min(Size(), kFirstHeadRead)));
+    const auto target =
+        static_cast<uint32_t>(std::max<uint64_t>(end, std::min(Size(), kFirstHeadRead)));
     if (target > m_headCapacity) {
         // Growing by at least half keeps a parse that reaches ever further
         // from copying the head over and over.
-        const uint32_t capacity = std::min(Size(), std::max(target, m_headCapacity + m_headCapacity / 2));
+        const uint32_t capacity =
+            std::min(Size(), std::max(target, m_headCapacity + m_headCapacity / 2));
         std::unique_ptr<unsigned char[]> grown(new (std::nothrow) unsigned char[capacity]);
         if (!grown) {
             SetReadFailed();
@@ -87,7 +90,8 @@ bool FileByteSource::Extend(uint64_t end)
     if (!ReadAt(m_headSize, m_head.get() + m_headSize, readEnd - m_headSize))
         return false;
     if (target > readEnd)
-        std::memcpy(m_head.get() + readEnd, m_tail.get() + (readEnd - m_tailStart), target - readEnd);
+        std::memcpy(m_head.get() + readEnd, m_tail.get() + (readEnd - m_tailStart),
+                    target - readEnd);
     m_headSize = target;
     SetReached(m_head.get(), m_headSize);
     return true;

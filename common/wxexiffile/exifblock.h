@@ -38,7 +38,7 @@ constexpr uint64_t kTiffStart = 6;
 struct ExifBlock
 {
     ByteSource& source;
-    uint64_t start;   ///< where the block starts in the source
+    uint64_t start;  ///< where the block starts in the source
     uint32_t length;
     bool intel;
 

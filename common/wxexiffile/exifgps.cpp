@@ -16,7 +16,8 @@ std::vector<double> GpsRationals(const ExifBlock& block, uint64_t pos, uint32_t 
     if (!block.Contains(pos, count * kRationalSize))
         return values;
     for (uint32_t i = 0; i < count; ++i)
-        values.push_back(RationalValue(ReadRational(block.Bytes(pos + i * kRationalSize), block.intel)));
+        values.push_back(
+            RationalValue(ReadRational(block.Bytes(pos + i * kRationalSize), block.intel)));
     return values;
 }
 
@@ -60,7 +61,8 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
             gps.latitude = -gps.latitude;
         break;
     case 0x0002:
-        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty()) {
+        if (const auto values = GpsRationals(block, dataPos, 3);
+            threeRationals && !values.empty()) {
             SetCoordinate(values, gps.latDegrees, gps.latMinutes, gps.latSeconds, gps.latitude,
                           gps.latRef == 'S');
             gps.latitudeRead = true;
@@ -72,7 +74,8 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
             gps.longitude = -gps.longitude;
         break;
     case 0x0004:
-        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty()) {
+        if (const auto values = GpsRationals(block, dataPos, 3);
+            threeRationals && !values.empty()) {
             SetCoordinate(values, gps.lonDegrees, gps.lonMinutes, gps.lonSeconds, gps.longitude,
                           gps.lonRef == 'W');
             gps.longitudeRead = true;
@@ -84,20 +87,23 @@ void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps)
             gps.altitude = -gps.altitude;
         break;
     case 0x0006:
-        if (const auto values = GpsRationals(block, dataPos, 1); IsRationalType(type) && !values.empty()) {
+        if (const auto values = GpsRationals(block, dataPos, 1);
+            IsRationalType(type) && !values.empty()) {
             gps.altitude = gps.altitudeRef == 1 ? -values[0] : values[0];
             gps.altitudeRead = true;
         }
         break;
     case 0x0007:
-        if (const auto values = GpsRationals(block, dataPos, 3); threeRationals && !values.empty()) {
+        if (const auto values = GpsRationals(block, dataPos, 3);
+            threeRationals && !values.empty()) {
             gps.timeHour = values[0];
             gps.timeMinute = values[1];
             gps.timeSecond = values[2];
         }
         break;
     case 0x000B:
-        if (const auto values = GpsRationals(block, dataPos, 1); IsRationalType(type) && !values.empty())
+        if (const auto values = GpsRationals(block, dataPos, 1);
+            IsRationalType(type) && !values.empty())
             gps.dop = values[0];
         break;
     case 0x001D:

@@ -16,17 +16,24 @@ std::optional<uint64_t> ElementSize(uint16_t tag, uint16_t type)
 {
     switch (type) {
     case EXIF_TYPE_BYTE:
-    case EXIF_TYPE_ASCII: return 1;
-    case EXIF_TYPE_SHORT: return 2;
-    case EXIF_TYPE_LONG: return 4;
-    case EXIF_TYPE_RATIONAL: return 8;
+    case EXIF_TYPE_ASCII:
+        return 1;
+    case EXIF_TYPE_SHORT:
+        return 2;
+    case EXIF_TYPE_LONG:
+        return 4;
+    case EXIF_TYPE_RATIONAL:
+        return 8;
     // Only the two signed tags the record takes load their values; any other
     // SRATIONAL entry stays valid without values, so that a directory pointer
     // stored with that type is followed whatever its count.
-    case EXIF_TYPE_SRATIONAL: return tag == kShutterSpeedValue || tag == kExposureBiasValue ? 8 : 0;
+    case EXIF_TYPE_SRATIONAL:
+        return tag == kShutterSpeedValue || tag == kExposureBiasValue ? 8 : 0;
     case EXIF_TYPE_UNDEFINED:
-    case EXIF_TYPE_SLONG: return 0;
-    default: return std::nullopt;
+    case EXIF_TYPE_SLONG:
+        return 0;
+    default:
+        return std::nullopt;
     }
 }
 

@@ -35,8 +35,8 @@ struct IfdEntry
     uint16_t type = EXIF_INVALID;
     uint32_t value = 0;  ///< the value field as one number (an offset for long data)
     uint32_t count = 0;
-    std::string bytes;                ///< BYTE and ASCII values
-    std::vector<uint32_t> numbers;    ///< SHORT and LONG values
+    std::string bytes;              ///< BYTE and ASCII values
+    std::vector<uint32_t> numbers;  ///< SHORT and LONG values
     /// RATIONAL values, and SRATIONAL ones of shutter speed and exposure bias
     std::vector<ExifRational> rationals;
 };

@@ -72,7 +72,8 @@ WholeFileRead ReadWholeFile(int fd, FileImage& image)
 {
     WholeFileRead result;
     result.size = FileSize(fd);
-    if (result.size < 0 || static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max())
+    if (result.size < 0 ||
+        static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max())
         return result;
     image.size = static_cast<uint32_t>(result.size);
     image.bytes.reset(new (std::nothrow) unsigned char[image.size]);
@@ -89,10 +90,11 @@ bool ReadFileImage(int fd, FileImage& image)
 {
     const WholeFileRead result = ReadWholeFile(fd, image);
     if (!result.complete)
-        LogExifError("wxEXIFFile::LoadFromFile",
-                     wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
-                                      static_cast<unsigned long long>(result.bytesRead),
-                                      static_cast<long long>(result.size)));
+        LogExifError(
+            "wxEXIFFile::LoadFromFile",
+            wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
+                             static_cast<unsigned long long>(result.bytesRead),
+                             static_cast<long long>(result.size)));
     return result.complete;
 }
 
@@ -131,11 +133,16 @@ wxString FullName(const wxString& path)
 wxString ParseErrorText(int code)
 {
     switch (code) {
-    case EXIF_ERR_NO_JPEG: return wxS("No JPEG markers, invalid JPEG file.");
-    case EXIF_ERR_NO_EXIF: return wxS("No EXIF header found in JPEG file.");
-    case EXIF_ERR_BYTE_ORDER: return wxS("Byte alignment specified in EXIF file unknown (not Motorola or Intel).");
-    case EXIF_ERR_CORRUPT: return wxS("EXIF header found, but data corrupted.");
-    default: return wxS("Unknown error.");
+    case EXIF_ERR_NO_JPEG:
+        return wxS("No JPEG markers, invalid JPEG file.");
+    case EXIF_ERR_NO_EXIF:
+        return wxS("No EXIF header found in JPEG file.");
+    case EXIF_ERR_BYTE_ORDER:
+        return wxS("Byte alignment specified in EXIF file unknown (not Motorola or Intel).");
+    case EXIF_ERR_CORRUPT:
+        return wxS("EXIF header found, but data corrupted.");
+    default:
+        return wxS("Unknown error.");
     }
 }
 
@@ -172,5 +179,6 @@ void wxEXIFFile::ExifParseErrorMessage(int code)
 {
     if (code == EXIF_OK)
         return;
-    LogExifError("wxEXIFFile::ExifParseErrorMessage", wxS("EXIF PARSE ERROR - ") + ParseErrorText(code));
+    LogExifError("wxEXIFFile::ExifParseErrorMessage",
+                 wxS("EXIF PARSE ERROR - ") + ParseErrorText(code));
 }

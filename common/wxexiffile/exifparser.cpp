@@ -1,7 +1,7 @@
 #include "wxexiffile.h"
 
-#include "exiftags.h"
 #include "bytesource.h"
+#include "exiftags.h"
 #include "jpegmarkers.h"
 
 #include <algorithm>
@@ -47,7 +47,8 @@ int wxEXIFFile::ParseJpeg(const unsigned char* data, uint32_t size)
 
 int wxEXIFFile::ParseJpeg(ByteSource& source)
 {
-    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF || source.Data()[1] != 0xD8)
+    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF ||
+        source.Data()[1] != 0xD8)
         return EXIF_ERR_NO_JPEG;
     // Bytes after the last end-of-image marker (filler, appended data) are ignored.
     const uint32_t end = source.ImageEnd();
@@ -112,7 +113,8 @@ int wxEXIFFile::ParseExifBlock(ByteSource& source, uint64_t start, uint32_t leng
     if (DirectoryPresent(tiff, exifIfd)) {
         if (!DirectoryFits(tiff, exifIfd))
             return EXIF_ERR_CORRUPT;
-        ForEachEntry(tiff, exifIfd, [&](uint64_t pos) { ApplyExifIfdEntry(ReadIfdEntry(tiff, pos), *this); });
+        ForEachEntry(tiff, exifIfd,
+                     [&](uint64_t pos) { ApplyExifIfdEntry(ReadIfdEntry(tiff, pos), *this); });
     }
 
     const uint64_t gpsIfd = subDirectories.gps;

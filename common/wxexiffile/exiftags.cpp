@@ -71,21 +71,48 @@ void SetLensSpecification(const IfdEntry& entry, ExifLensInfo& lens)
 void ApplyIfd0Entry(const IfdEntry& entry, wxEXIFFile& record, SubDirectories& subDirectories)
 {
     switch (entry.tag) {
-    case 0x0102: SetShort(entry, record.m_bitsPerSample); break;
-    case 0x010E: SetText(entry, record.m_imageDescription); break;
-    case 0x010F: SetText(entry, record.m_make); break;
-    case 0x0110: SetText(entry, record.m_model); break;
-    case 0x0112: SetShort(entry, record.m_orientation); break;
-    case 0x011A: SetRational(entry, record.m_xResolution); break;
-    case 0x011B: SetRational(entry, record.m_yResolution); break;
-    case 0x0128: SetShort(entry, record.m_resolutionUnit); break;
-    case 0x0131: SetText(entry, record.m_software); break;
-    case 0x0132: SetText(entry, record.m_dateTime); break;
-    case 0x8298: SetText(entry, record.m_copyright); break;
+    case 0x0102:
+        SetShort(entry, record.m_bitsPerSample);
+        break;
+    case 0x010E:
+        SetText(entry, record.m_imageDescription);
+        break;
+    case 0x010F:
+        SetText(entry, record.m_make);
+        break;
+    case 0x0110:
+        SetText(entry, record.m_model);
+        break;
+    case 0x0112:
+        SetShort(entry, record.m_orientation);
+        break;
+    case 0x011A:
+        SetRational(entry, record.m_xResolution);
+        break;
+    case 0x011B:
+        SetRational(entry, record.m_yResolution);
+        break;
+    case 0x0128:
+        SetShort(entry, record.m_resolutionUnit);
+        break;
+    case 0x0131:
+        SetText(entry, record.m_software);
+        break;
+    case 0x0132:
+        SetText(entry, record.m_dateTime);
+        break;
+    case 0x8298:
+        SetText(entry, record.m_copyright);
+        break;
     // Directory pointers: the value field of any valid entry, whatever its type.
-    case 0x8769: subDirectories.exif = entry.value + kTiffStart; break;
-    case 0x8825: subDirectories.gps = entry.value + kTiffStart; break;
-    default: break;
+    case 0x8769:
+        subDirectories.exif = entry.value + kTiffStart;
+        break;
+    case 0x8825:
+        subDirectories.gps = entry.value + kTiffStart;
+        break;
+    default:
+        break;
     }
 }
 
@@ -93,28 +120,73 @@ void ApplyExifIfdEntry(const IfdEntry& entry, wxEXIFFile& record)
 {
     ExifLensInfo& lens = record.m_lens;
     switch (entry.tag) {
-    case 0x829A: SetRational(entry, record.m_exposureTime); break;
-    case 0x829D: SetRational(entry, record.m_fNumber); break;
-    case 0x8822: SetShort(entry, record.m_exposureProgram); break;
-    case 0x8827: SetShort(entry, record.m_isoSpeed); break;
-    case 0x9003: SetText(entry, record.m_dateTimeOriginal); break;
-    case 0x9004: SetText(entry, record.m_dateTimeDigitized); break;
-    case 0x9201: SetSignedRational(entry, record.m_shutterSpeedValue); break;
-    case 0x9204: SetSignedRational(entry, record.m_exposureBias); break;
-    case 0x9206: SetRational(entry, record.m_subjectDistance); break;
-    case 0x9207: SetShort(entry, record.m_meteringMode); break;
-    case 0x9209: SetFlash(entry, record); break;
-    case 0x920A: SetRational(entry, record.m_focalLength); break;
-    case 0x9291: SetText(entry, record.m_subSecTimeOriginal); break;
-    case 0xA002: SetShortOrLong(entry, record.m_imageWidth); break;
-    case 0xA003: SetShortOrLong(entry, record.m_imageHeight); break;
-    case 0xA20E: SetRational(entry, lens.focalPlaneXResolution); break;
-    case 0xA20F: SetRational(entry, lens.focalPlaneYResolution); break;
-    case 0xA210: SetShort(entry, lens.focalPlaneResolutionUnit); break;
-    case 0xA405: SetShort(entry, record.m_focalLength35mm); break;
-    case 0xA432: SetLensSpecification(entry, lens); break;
-    case 0xA433: SetText(entry, lens.lensMake); break;
-    case 0xA434: SetText(entry, lens.lensModel); break;
-    default: break;
+    case 0x829A:
+        SetRational(entry, record.m_exposureTime);
+        break;
+    case 0x829D:
+        SetRational(entry, record.m_fNumber);
+        break;
+    case 0x8822:
+        SetShort(entry, record.m_exposureProgram);
+        break;
+    case 0x8827:
+        SetShort(entry, record.m_isoSpeed);
+        break;
+    case 0x9003:
+        SetText(entry, record.m_dateTimeOriginal);
+        break;
+    case 0x9004:
+        SetText(entry, record.m_dateTimeDigitized);
+        break;
+    case 0x9201:
+        SetSignedRational(entry, record.m_shutterSpeedValue);
+        break;
+    case 0x9204:
+        SetSignedRational(entry, record.m_exposureBias);
+        break;
+    case 0x9206:
+        SetRational(entry, record.m_subjectDistance);
+        break;
+    case 0x9207:
+        SetShort(entry, record.m_meteringMode);
+        break;
+    case 0x9209:
+        SetFlash(entry, record);
+        break;
+    case 0x920A:
+        SetRational(entry, record.m_focalLength);
+        break;
+    case 0x9291:
+        SetText(entry, record.m_subSecTimeOriginal);
+        break;
+    case 0xA002:
+        SetShortOrLong(entry, record.m_imageWidth);
+        break;
+    case 0xA003:
+        SetShortOrLong(entry, record.m_imageHeight);
+        break;
+    case 0xA20E:
+        SetRational(entry, lens.focalPlaneXResolution);
+        break;
+    case 0xA20F:
+        SetRational(entry, lens.focalPlaneYResolution);
+        break;
+    case 0xA210:
+        SetShort(entry, lens.focalPlaneResolutionUnit);
+        break;
+    case 0xA405:
+        SetShort(entry, record.m_focalLength35mm);
+        break;
+    case 0xA432:
+        SetLensSpecification(entry, lens);
+        break;
+    case 0xA433:
+        SetText(entry, lens.lensMake);
+        break;
+    case 0xA434:
+        SetText(entry, lens.lensModel);
+        break;
+    default:
+        break;
     }
 }

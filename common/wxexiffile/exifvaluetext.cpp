@@ -9,81 +9,113 @@
 
 const char* OrientationText(uint16_t code)
 {
-    switch (code)
-    {
-        case 1: return "Top left";
-        case 2: return "Top right";
-        case 3: return "Bottom right";
-        case 4: return "Bottom left";
-        case 5: return "Left top";
-        case 6: return "Right top";
-        case 7: return "Right bottom";
-        case 8: return "Left bottom";
-        default: return "Undefined";
+    switch (code) {
+    case 1:
+        return "Top left";
+    case 2:
+        return "Top right";
+    case 3:
+        return "Bottom right";
+    case 4:
+        return "Bottom left";
+    case 5:
+        return "Left top";
+    case 6:
+        return "Right top";
+    case 7:
+        return "Right bottom";
+    case 8:
+        return "Left bottom";
+    default:
+        return "Undefined";
     }
 }
 
 const char* ResolutionUnitText(uint16_t code)
 {
-    switch (code)
-    {
-        case 2: return "inch";
-        case 3: return "cm";
-        case 4: return "mm";
-        case 5: return "micron";
-        default: return "Undefined";
+    switch (code) {
+    case 2:
+        return "inch";
+    case 3:
+        return "cm";
+    case 4:
+        return "mm";
+    case 5:
+        return "micron";
+    default:
+        return "Undefined";
     }
 }
 
 const char* ExposureProgramText(uint16_t code)
 {
-    switch (code)
-    {
-        case 1: return "Manual";
-        case 2: return "Normal program";
-        case 3: return "Aperture Priority";
-        case 4: return "Shutter Priority";
-        case 5: return "Creative program (biased toward depth of field)";
-        case 6: return "Action program (biased toward fast shutter speed)";
-        case 7: return "Portrait mode (for closeup photos with the background out of focus)";
-        case 8: return "Landscape mode (for landscape photos with the background in focus)";
-        default: return "Not defined";
+    switch (code) {
+    case 1:
+        return "Manual";
+    case 2:
+        return "Normal program";
+    case 3:
+        return "Aperture Priority";
+    case 4:
+        return "Shutter Priority";
+    case 5:
+        return "Creative program (biased toward depth of field)";
+    case 6:
+        return "Action program (biased toward fast shutter speed)";
+    case 7:
+        return "Portrait mode (for closeup photos with the background out of focus)";
+    case 8:
+        return "Landscape mode (for landscape photos with the background in focus)";
+    default:
+        return "Not defined";
     }
 }
 
 const char* MeteringModeText(uint16_t code)
 {
-    switch (code)
-    {
-        case 1: return "Average";
-        case 2: return "CenterWeightedAverage";
-        case 3: return "Spot";
-        case 4: return "Multi-Spot";
-        case 5: return "Multi-Segment";
-        case 6: return "Partial";
-        case 255: return "Other";
-        default: return "unknown";
+    switch (code) {
+    case 1:
+        return "Average";
+    case 2:
+        return "CenterWeightedAverage";
+    case 3:
+        return "Spot";
+    case 4:
+        return "Multi-Spot";
+    case 5:
+        return "Multi-Segment";
+    case 6:
+        return "Partial";
+    case 255:
+        return "Other";
+    default:
+        return "unknown";
     }
 }
 
 const char* FlashModeText(uint16_t mode)
 {
-    switch (mode)
-    {
-        case 1: return "Compulsory flash firing";
-        case 2: return "Compulsory flash suppression";
-        case 3: return "Auto mode";
-        default: return "unknown";
+    switch (mode) {
+    case 1:
+        return "Compulsory flash firing";
+    case 2:
+        return "Compulsory flash suppression";
+    case 3:
+        return "Auto mode";
+    default:
+        return "unknown";
     }
 }
 
 std::string FlashReturnText(uint16_t status)
 {
-    switch (status)
-    {
-        case 2: return "Return light not detected";
-        case 3: return "Return light detected";
-        default: return std::to_string(status);
+    switch (status) {
+    case 2:
+        return "Return light not detected";
+    case 3:
+        return "Return light detected";
+    default:
+        return std::to_string(status);
     }
 }
 
@@ -112,8 +144,7 @@ std::string FormatNumber(double value, int precision)
         return DecimalText(value, std::chars_format::scientific, precision);
 
     std::string text = DecimalText(value, std::chars_format::fixed, precision);
-    if (text.find('.') != std::string::npos)
-    {
+    if (text.find('.') != std::string::npos) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.')
             text.pop_back();

@@ -8,7 +8,8 @@
 namespace {
 void ReportSaveFailed(const wxString& path)
 {
-    LogExifError("wxEXIFFile::SaveToFile", "Error saving to EXIF text file:\n" + FileNameForMessage(path));
+    LogExifError("wxEXIFFile::SaveToFile",
+                 "Error saving to EXIF text file:\n" + FileNameForMessage(path));
 }
 }  // namespace
 
@@ -33,20 +34,19 @@ bool wxEXIFFile::WriteSummaryText(wxFFile& file, const std::string& utf8)
 bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName fileName)
 {
     const wxString path = fileName.GetFullPath();
-    if (!fileName.IsOk())
-    {
+    if (!fileName.IsOk()) {
         ReportSaveFailed(path);
         return false;
     }
 
     wxFFile file;
-    if (!ztFileCommon::OpenRegularFileForWriting(file, path))
-    {
+    if (!ztFileCommon::OpenRegularFileForWriting(file, path)) {
         ReportSaveFailed(path);
         return false;
     }
 
-    const bool written = WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummaryText(file, utf8);
+    const bool written =
+        WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummaryText(file, utf8);
     if (FlushAndClose(file) && written)
         return true;
 

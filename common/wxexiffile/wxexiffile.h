@@ -16,18 +16,18 @@ class wxFFileInputStream;
 enum
 {
     EXIF_OK = 0,
-    EXIF_ERR_NO_JPEG = 1982,    ///< no JPEG start marker, or no end marker
-    EXIF_ERR_NO_EXIF = 1983,    ///< no APP1 Exif segment
-    EXIF_ERR_BYTE_ORDER = 1984, ///< TIFF byte order neither "II" nor "MM"
-    EXIF_ERR_CORRUPT = 1985     ///< Exif header found, but the data is inconsistent
+    EXIF_ERR_NO_JPEG = 1982,     ///< no JPEG start marker, or no end marker
+    EXIF_ERR_NO_EXIF = 1983,     ///< no APP1 Exif segment
+    EXIF_ERR_BYTE_ORDER = 1984,  ///< TIFF byte order neither "II" nor "MM"
+    EXIF_ERR_CORRUPT = 1985      ///< Exif header found, but the data is inconsistent
 };
 
 /// GPS values of the GPS IFD.
 struct ExifGpsInfo
 {
-    double latitude;    ///< decimal degrees, negative south
-    double longitude;   ///< decimal degrees, negative west
-    double altitude;    ///< metres, negative below sea level
+    double latitude;   ///< decimal degrees, negative south
+    double longitude;  ///< decimal degrees, negative west
+    double altitude;   ///< metres, negative below sea level
     uint8_t altitudeRef;
     double dop;
     std::string dateStamp;
@@ -37,11 +37,11 @@ struct ExifGpsInfo
     double latDegrees;
     double latMinutes;
     double latSeconds;
-    char latRef;        ///< as stored; '?' when absent or NUL
+    char latRef;  ///< as stored; '?' when absent or NUL
     double lonDegrees;
     double lonMinutes;
     double lonSeconds;
-    char lonRef;        ///< as stored; '?' when absent or NUL
+    char lonRef;  ///< as stored; '?' when absent or NUL
     // Whether the values were decoded: a stored 0 is a value, unlike a
     // missing entry, though the summary shows both as 0.
     bool latitudeRead;

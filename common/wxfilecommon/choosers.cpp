@@ -84,8 +84,9 @@ bool ConfirmReplace(wxWindow* parent, const wxString& path)
     const wxString folderName = folders.empty() ? wxString("/") : folders.Last();
     wxMessageDialog question(
         parent,
-        wxString::Format(wxS("A file named \u201C%s\u201D already exists.  Do you want to replace it?"),
-                         file.GetFullName()),
+        wxString::Format(
+            wxS("A file named \u201C%s\u201D already exists.  Do you want to replace it?"),
+            file.GetFullName()),
         "Warning", wxYES_NO | wxICON_QUESTION);
     question.SetExtendedMessage(wxString::Format(
         wxS("The file already exists in \u201C%s\u201D.  Replacing it will overwrite its contents."),
@@ -143,8 +144,9 @@ int ztFileCommon::SelectInputFiles(wxWindow* parent, wxString& folder, const wxS
     wxCHECK_MSG(paths, wxID_CANCEL, "SelectInputFiles needs a list to fill");
     paths->Clear();
     wxArrayString chosen;
-    const int result = g_inputFilesPrompt(parent, title.empty() ? wxString("Select Input Files...") : title,
-                                          FindExistingFolder(folder), wildcard, chosen);
+    const int result =
+        g_inputFilesPrompt(parent, title.empty() ? wxString("Select Input Files...") : title,
+                           FindExistingFolder(folder), wildcard, chosen);
     if (result != wxID_OK || chosen.empty())
         return wxID_CANCEL;
 

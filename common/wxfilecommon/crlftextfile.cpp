@@ -18,8 +18,7 @@ bool WriteUtf8WithCrLf(wxFFile& file, const std::string& utf8)
 {
     std::string bytes;
     bytes.reserve(utf8.length() + utf8.length() / 16);
-    for (const char byte : utf8)
-    {
+    for (const char byte : utf8) {
         if (byte == '\n')
             bytes += '\r';
         bytes += byte;

@@ -93,7 +93,8 @@ wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive, Hidd
         // Links to folders are not followed, so that a link to a parent
         // cannot make the walk endless.
         const int hiddenFlag = hidden == HiddenEntries::Include ? wxDIR_HIDDEN : 0;
-        folder.Traverse(collector, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | hiddenFlag | wxDIR_NO_FOLLOW);
+        folder.Traverse(collector, wxEmptyString,
+                        wxDIR_FILES | wxDIR_DIRS | hiddenFlag | wxDIR_NO_FOLLOW);
     }
     files.Sort();
     wxArrayString unique;

@@ -53,7 +53,9 @@ public:
     // Choosers (GUI library) and paths.
     /// Shows the open dialog for input files; replaceable so that tests can
     /// stand in for GTK's multi-select dialog, which a test cannot drive.
-    using InputFilesPrompt = int (*)(wxWindow* parent, const wxString& title, const wxString& startFolder, const wxString& wildcard, wxArrayString& chosenPaths);
+    using InputFilesPrompt = int (*)(wxWindow* parent, const wxString& title,
+                                     const wxString& startFolder, const wxString& wildcard,
+                                     wxArrayString& chosenPaths);
     /// Installs a prompt (nullptr restores the real dialog); returns the previous one.
     static InputFilesPrompt SetInputFilesPrompt(InputFilesPrompt prompt);
 

@@ -41,9 +41,12 @@ TEST_F(AboutDialogTest, ShowsItsTextsInOrder)
 {
     AboutDialog* about = MakeAbout();
     EXPECT_EQ(about->GetTitle(), "About Vantrell...");
-    const std::vector<wxString> expected = {
-        kNameVersion, "  Build: Linux-unicode", "by TORVANE SOFTWARE", "https://torvane.example",
-        kNotice,      kLicence};
+    const std::vector<wxString> expected = {kNameVersion,
+                                            "  Build: Linux-unicode",
+                                            "by TORVANE SOFTWARE",
+                                            "https://torvane.example",
+                                            kNotice,
+                                            kLicence};
     EXPECT_EQ(PaintedLabels(about), expected);
     about->Destroy();
 }

@@ -164,11 +164,14 @@ TEST_P(FatalFault, RunsTheReportProgramAndEndsWithCode3)
     const int status = StatusOfCrashedChild(program, GetParam().cause);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), kCrashExitCode);
-    EXPECT_EQ(ReadFileBytes(dir.File("arguments")), "0\n") << "report program run without arguments";
+    EXPECT_EQ(ReadFileBytes(dir.File("arguments")), "0\n")
+        << "report program run without arguments";
 }
 
 INSTANTIATE_TEST_SUITE_P(CrashReport, FatalFault, testing::ValuesIn(kFatalFaults),
-                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<FaultCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(CrashReport, AFaultWhileTheReportIsUpStillEndsWithCode3)
 {
@@ -176,8 +179,8 @@ TEST(CrashReport, AFaultWhileTheReportIsUpStillEndsWithCode3)
     // The report program faults its parent, then stays up a while; the
     // parent must end at once, not when the report closes.
     const std::string finished = dir.File("finished").utf8_string();
-    const wxString program = WriteReportProgram(
-        dir, "kill -SEGV $PPID\nsleep 3\ntouch \"" + finished + "\"\n");
+    const wxString program =
+        WriteReportProgram(dir, "kill -SEGV $PPID\nsleep 3\ntouch \"" + finished + "\"\n");
     const int status = StatusOfCrashedChild(program);
     ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
     EXPECT_EQ(WEXITSTATUS(status), kCrashExitCode);

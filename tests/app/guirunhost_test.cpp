@@ -98,7 +98,8 @@ TEST(GuiRunHost, OverwriteButtonsAnsweredWithTheNormalCursor)
 TEST_F(MainFrameFixture, RunShowsItsDialogsWithTheNormalCursor)
 {
     TempDir in, out;
-    ChooseInputs(Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoWithoutExif())}));
+    ChooseInputs(
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoWithoutExif())}));
     m_frame->m_outputFolder = out.Path();
     const wxString existing = out.Write("a.jpg.exifdata.txt", "old");
     MyLogGui programLog;

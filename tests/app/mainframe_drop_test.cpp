@@ -49,7 +49,8 @@ private:
     void Add(const wxString& name)
     {
         const wxString path = At(name);
-        ASSERT_TRUE(wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(
+            wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
         ASSERT_TRUE(WriteFileBytes(path, PhotoOf("Dropped")));
     }
 
@@ -84,17 +85,17 @@ protected:
         }
         friend void PrintTo(const Shown& shown, std::ostream* out)
         {
-            *out << "{" << wxJoin(shown.inputs, ',').utf8_string() << " | " << shown.label.utf8_string()
-                 << " | last " << shown.lastFolder.utf8_string() << " | output "
-                 << shown.outputFolder.utf8_string() << " / " << shown.outputFolderText.utf8_string()
-                 << "}";
+            *out << "{" << wxJoin(shown.inputs, ',').utf8_string() << " | "
+                 << shown.label.utf8_string() << " | last " << shown.lastFolder.utf8_string()
+                 << " | output " << shown.outputFolder.utf8_string() << " / "
+                 << shown.outputFolderText.utf8_string() << "}";
         }
     };
     Shown Selection() const
     {
-        return {m_frame->m_inputFiles,   m_frame->m_inputFilesText->GetValue(), InputBoxLabel(),
-                m_frame->m_lastFolder,   m_frame->m_outputFolder,
-                m_frame->m_outputFolderText->GetValue()};
+        return {m_frame->m_inputFiles,   m_frame->m_inputFilesText->GetValue(),
+                InputBoxLabel(),         m_frame->m_lastFolder,
+                m_frame->m_outputFolder, m_frame->m_outputFolderText->GetValue()};
     }
 
     DropTree m_tree;
@@ -108,7 +109,8 @@ TEST_F(MainFrameDrop, PhotosOfDroppedFilesAndFoldersBecomeTheSelection)
         std::initializer_list<const char*> dropped;
         std::initializer_list<const char*> selected;  ///< sorted by character code
     } cases[] = {
-        {"files, in the file manager's order", {"other/z.jpg", "a/d.mpo", "a/B.jpg"},
+        {"files, in the file manager's order",
+         {"other/z.jpg", "a/d.mpo", "a/B.jpg"},
          {"a/B.jpg", "a/d.mpo", "other/z.jpg"}},
         {"a folder with subfolders; hidden files and folders skipped at every level",
          {"a"},
@@ -117,10 +119,12 @@ TEST_F(MainFrameDrop, PhotosOfDroppedFilesAndFoldersBecomeTheSelection)
         {"mixed types: other files are left out, even when named",
          {"other/y.txt", "a/sub/deeper", "a/f.png", "other/x.jpg.txt", "other/z.jpg"},
          {"a/sub/deeper/h.jpeg", "other/z.jpg"}},
-        {"a hidden folder dropped itself: the user showed and chose it", {"a/.hidden"},
+        {"a hidden folder dropped itself: the user showed and chose it",
+         {"a/.hidden"},
          {"a/.hidden/i.jpg"}},
         {"a file both named and inside a dropped folder counts once",
-         {"a/sub/g.jpg", "a/sub"}, {"a/sub/deeper/h.jpeg", "a/sub/g.jpg"}},
+         {"a/sub/g.jpg", "a/sub"},
+         {"a/sub/deeper/h.jpeg", "a/sub/g.jpg"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,8 +138,9 @@ TEST_F(MainFrameDrop, PhotosOfDroppedFilesAndFoldersBecomeTheSelection)
 
         EXPECT_TRUE(Drop(m_tree.At(c.dropped)));
 
-        const Shown expected{selected, list,   wxString::Format("Input Files: (%zu selected)", selected.size()),
-                             folder,   folder, folder};
+        const Shown expected{
+            selected, list,   wxString::Format("Input Files: (%zu selected)", selected.size()),
+            folder,   folder, folder};
         EXPECT_EQ(expected, Selection());
         EXPECT_TRUE(ExecuteEnabled());
         EXPECT_TRUE(log.Records().empty());

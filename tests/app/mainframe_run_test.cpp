@@ -231,8 +231,8 @@ TEST_F(MainFrameRun, EachOverwriteAnswerAcrossExistingOutputs)
 
 TEST_F(MainFrameRun, SameRunCollisionGoesToNumberedVersionUnasked)
 {
-    ChooseInputs(Paths({m_in.Write("a b.jpg", PhotoOf("First")),
-                        m_in.Write("a_b.jpg", PhotoOf("Second"))}));
+    ChooseInputs(
+        Paths({m_in.Write("a b.jpg", PhotoOf("First")), m_in.Write("a_b.jpg", PhotoOf("Second"))}));
     m_frame->m_outputFolder = m_out.Path();
 
     Click(wxID_OK);

@@ -71,7 +71,8 @@ TEST_F(MainFrameSelection, OutputFolderChooser)
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolderText->GetValue());
 
     // Cancelled: the field and its text box stay as they were, and agree.
-    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE), ExpectOutputFolder(other.Path(), wxID_CANCEL));
+    wxTEST_DIALOG(Click(MainFrame::ID_OUTPUT_BROWSE),
+                  ExpectOutputFolder(other.Path(), wxID_CANCEL));
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolder);
     EXPECT_EQ(chosen.Path(), m_frame->m_outputFolderText->GetValue());
 }

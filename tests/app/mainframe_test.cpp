@@ -81,16 +81,11 @@ TEST_F(MainFrameTest, IdentifiersFollowTheAboutTimer)
     // Window identifiers of a Windows system menu must be multiples of 16;
     // the others are the generator's next values after the About timer.
     const std::pair<wxWindowID, int> identifiers[] = {
-        {GetProgramIds().aboutTimer, 100},
-        {MainFrame::ID_INPUT_BROWSE, 101},
-        {MainFrame::ID_OUTPUT_BROWSE, 102},
-        {MainFrame::ID_USE_INPUT_FOLDER, 103},
-        {MainFrame::ID_RADIO_SEPARATE, 104},
-        {MainFrame::ID_RADIO_SINGLE_TEXT, 105},
-        {MainFrame::ID_RADIO_SINGLE_PDF, 106},
-        {MainFrame::ID_INPUT_BOX, 107},
-        {MainFrame::ID_SYSMENU_BASE, 108},
-        {MainFrame::ID_ABOUT, 112},
+        {GetProgramIds().aboutTimer, 100},     {MainFrame::ID_INPUT_BROWSE, 101},
+        {MainFrame::ID_OUTPUT_BROWSE, 102},    {MainFrame::ID_USE_INPUT_FOLDER, 103},
+        {MainFrame::ID_RADIO_SEPARATE, 104},   {MainFrame::ID_RADIO_SINGLE_TEXT, 105},
+        {MainFrame::ID_RADIO_SINGLE_PDF, 106}, {MainFrame::ID_INPUT_BOX, 107},
+        {MainFrame::ID_SYSMENU_BASE, 108},     {MainFrame::ID_ABOUT, 112},
         {MainFrame::ID_RADIO_SINGLE_CSV, 109},  // added after the others
     };
     for (const auto& [identifier, expected] : identifiers)
@@ -134,12 +129,12 @@ TEST_F(MainFrameTest, ControlsSitInTheirGroupsWithTheirLabels)
          false},
         {m_frame->m_useInputFolderButton, outputBox, "Use current Input folder", false},
         {m_frame->m_separateRadio, typeBox, "A separate EXIF text file for each image.", false},
-        {m_frame->m_singleTextRadio, typeBox,
-         "A single EXIF text file, with data from all images.", false},
+        {m_frame->m_singleTextRadio, typeBox, "A single EXIF text file, with data from all images.",
+         false},
         {m_frame->m_singlePdfRadio, typeBox, "A single EXIF PDF file, with data from all images.",
          false},
-        {m_frame->m_singleCsvRadio, typeBox,
-         "A single CSV spreadsheet, with data from all images.", false},
+        {m_frame->m_singleCsvRadio, typeBox, "A single CSV spreadsheet, with data from all images.",
+         false},
         {m_frame->m_executeButton, m_frame->m_panel, "EXECUTE", true},
         {m_frame->m_quitButton, m_frame->m_panel, "QUIT", true},
     };
@@ -250,12 +245,14 @@ TEST_F(MainFrameTest, ClosesWithoutAQuestion)
 {
     // Each way the user can close the window.
     const std::pair<const char*, std::function<void(MainFrame*)>> ways[] = {
-        {"QUIT", [](MainFrame* frame) {
+        {"QUIT",
+         [](MainFrame* frame) {
              wxCommandEvent click(wxEVT_BUTTON, wxID_CANCEL);
              click.SetEventObject(frame->m_quitButton);
              frame->m_quitButton->ProcessWindowEvent(click);
          }},
-        {"exit command", [](MainFrame* frame) {
+        {"exit command",
+         [](MainFrame* frame) {
              wxCommandEvent command(wxEVT_MENU, wxID_EXIT);
              frame->ProcessWindowEvent(command);
          }},

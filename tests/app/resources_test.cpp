@@ -13,12 +13,12 @@ struct PictureCase
 };
 
 const PictureCase kPictures[] = {
-    {"programicon", true, 16, 16},    // window icon of every box, default size
+    {"programicon", true, 16, 16},  // window icon of every box, default size
     {"PROGRAM32ICON", true, 32, 32},
-    {"aboutback", false, 33, 211},    // stretched over the About box
+    {"aboutback", false, 33, 211},  // stretched over the About box
     {"programiconbmp", false, 32, 32},
     {"makerlogo", false, 60, 62},
-    {"MAKERLOGO", false, 60, 62},     // resource names ignore case
+    {"MAKERLOGO", false, 60, 62},  // resource names ignore case
 };
 }  // namespace
 

@@ -21,14 +21,15 @@ wxArrayString TenPhotos(const TempDir& dir)
 {
     wxArrayString inputs;
     for (int i = 0; i < 10; ++i)
-        inputs.push_back(dir.Write(wxString::Format("%d.jpg", i),
-                                   i == 5 ? PhotoWithoutExif() : PhotoOf("Make " + std::to_string(i))));
+        inputs.push_back(
+            dir.Write(wxString::Format("%d.jpg", i),
+                      i == 5 ? PhotoWithoutExif() : PhotoOf("Make " + std::to_string(i))));
     return inputs;
 }
 
 /// Runs an output type over inputs, its single file (if any) in `out`.
 BatchResult RunOutput(int outputType, const wxArrayString& inputs, const TempDir& out, int jobs,
-                std::optional<int> cancelAt, ScriptedHost& host)
+                      std::optional<int> cancelAt, ScriptedHost& host)
 {
     BatchSettings settings;
     settings.inputFiles = inputs;
@@ -77,13 +78,15 @@ const CancelCase kCancelCases[] = {
          EXPECT_EQ("4", PdfInfoField(report, "Pages"));
          EXPECT_NE(std::string::npos,
                    RunTool({"pdftotext", "-f", "3", "-l", "3", report, "-"}).output.find("Make 2"));
-         EXPECT_EQ("", WithoutWhiteSpace(RunTool({"pdftotext", "-f", "4", "-l", "4", report, "-"}).output));
+         EXPECT_EQ("", WithoutWhiteSpace(
+                           RunTool({"pdftotext", "-f", "4", "-l", "4", report, "-"}).output));
      }},
     {"Spreadsheet", OUTPUT_SINGLE_CSV,
      [](const wxArrayString& inputs, const TempDir& out) {
          TempDir whole;
          ScriptedHost host;
-         RunOutput(OUTPUT_SINGLE_CSV, wxArrayString(inputs.begin(), inputs.begin() + 3), whole, 1, {}, host);
+         RunOutput(OUTPUT_SINGLE_CSV, wxArrayString(inputs.begin(), inputs.begin() + 3), whole, 1,
+                   {}, host);
          EXPECT_EQ(ReadFileBytes(whole.File("all.out")), ReadFileBytes(out.File("all.out")));
      }},
 };
@@ -101,7 +104,8 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
     const wxArrayString inputs = TenPhotos(in);
     ScriptedHost host;
 
-    const BatchResult result = RunOutput(output.outputType, inputs, out, jobs, 2, host);  // in the third image
+    const BatchResult result =
+        RunOutput(output.outputType, inputs, out, jobs, 2, host);  // in the third image
 
     EXPECT_EQ(3, result.extracted);
     EXPECT_EQ(3, host.Count("Update "));
@@ -113,7 +117,8 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, CancelledProgress,
-                         testing::Combine(testing::ValuesIn(kCancelCases), testing::Values(1, 2, 8)),
+                         testing::Combine(testing::ValuesIn(kCancelCases),
+                                          testing::Values(1, 2, 8)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "Jobs" +
                                     std::to_string(std::get<1>(info.param));

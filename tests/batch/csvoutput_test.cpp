@@ -40,10 +40,9 @@ TEST(CsvOutput, FileHoldsMarkHeaderAndARowPerPhotoThatLoads)
     settings.outputType = OUTPUT_SINGLE_CSV;
     settings.outputFolder = out.Path();
     // Names that need quoting, and that look like formulas.
-    settings.inputFiles = Paths({in.Write("=1+2, \"x\".jpg", PhotoOf("Alpha")),
-                                 in.Write("b.jpg", PhotoWithoutExif()),
-                                 in.Write(wxString::FromUTF8("@\xC3\xA9t\xC3\xA9.jpg"),
-                                          PhotoOf("-Gamma", "+Model"))});
+    settings.inputFiles = Paths(
+        {in.Write("=1+2, \"x\".jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoWithoutExif()),
+         in.Write(wxString::FromUTF8("@\xC3\xA9t\xC3\xA9.jpg"), PhotoOf("-Gamma", "+Model"))});
     ScriptedHost host;
     host.chosenFile = out.File("photos.csv");
     host.chosenFolder = out.Path();

@@ -3,8 +3,8 @@
 // the plain numbers.
 #include "batchfixtures.h"
 
-#include <csvrow.h>
 #include <csvreadback.h>
+#include <csvrow.h>
 #include <wxexiffile.h>
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ std::string Block(const wxEXIFFile& record)
 }
 
 /// The rows of records, each under its path, read back as one spreadsheet.
-std::vector<std::vector<std::string>> ReadRows(
-    const std::vector<std::pair<std::string, wxEXIFFile>>& photos)
+std::vector<std::vector<std::string>>
+ReadRows(const std::vector<std::pair<std::string, wxEXIFFile>>& photos)
 {
     std::string csv = CsvHeaderRow();
     for (const auto& [path, record] : photos)
@@ -102,8 +102,8 @@ TEST(CsvRow, EachCellIsItsSummaryLinesValueThenThePlainNumbers)
     EXPECT_EQ(rows[1][0], "/photos/IMG_0042.jpg");
     EXPECT_EQ(Cells(rows[1], 1, 43), SummaryValues(Block(camera)));
     EXPECT_EQ(rows[1][23], "-0.7 EV");  // the program's own text, not a formula
-    EXPECT_EQ(Cells(rows[1], 44, 7), (std::vector<std::string>{
-                                         "-33.868", "151.2085", "58.5", "0.008", "2.8", "400", "50"}));
+    EXPECT_EQ(Cells(rows[1], 44, 7), (std::vector<std::string>{"-33.868", "151.2085", "58.5",
+                                                               "0.008", "2.8", "400", "50"}));
     // A record of defaults: its block's zeros and words, and no numbers at all.
     EXPECT_EQ(Cells(rows[2], 1, 43), SummaryValues(Block(empty)));
     EXPECT_EQ(Cells(rows[2], 44, 7), std::vector<std::string>(7, ""));
@@ -115,7 +115,7 @@ TEST(CsvRow, QuotesLineBreaksAndNonAsciiTextSurvive)
     record.m_make = "Canon, Inc.";
     record.m_model = "EOS \"5D\"";
     record.m_imageDescription = "Harbour\nat dusk";
-    record.m_copyright = "\xA9 Ann\r\nExample";  // Windows-1252
+    record.m_copyright = "\xA9 Ann\r\nExample";            // Windows-1252
     record.m_lens.lensModel = "Caf\xC3\xA9 \xE2\x82\xAC";  // UTF-8
     const std::string path = "/photos/\xC3\xA9t\xC3\xA9/a, \"b\".jpg";
     const std::string row = CsvPhotoRow(path, record);

@@ -36,7 +36,8 @@ TEST(CsvText, FormulaGuardForEachLeadingCharacter)
     for (const std::string lead : {"=", "+", "-", "@", "\t", "\r"}) {
         SCOPED_TRACE(lead);
         EXPECT_EQ(FormulaSafe(lead), "'" + lead);
-        EXPECT_EQ(FormulaSafe(lead + "HYPERLINK(\"http://x\")"), "'" + lead + "HYPERLINK(\"http://x\")");
+        EXPECT_EQ(FormulaSafe(lead + "HYPERLINK(\"http://x\")"),
+                  "'" + lead + "HYPERLINK(\"http://x\")");
         EXPECT_EQ(FormulaSafe(lead + "1"), "'" + lead + "1");  // whatever follows
     }
     // Anything else, even where it follows the first character, stays.
@@ -58,9 +59,9 @@ TEST(CsvText, PlainNumbersFixedWithAtMostSixDecimals)
         {400, "400"},
         {-33.86800000001, "-33.868"},
         {1.0 / 3.0, "0.333333"},
-        {1.0 / 8000, "0.000125"},    // the summary shows 1/8000 s
-        {0.0005, "0.0005"},          // the summary shows 5.000000e-04
-        {0.0000004, "0"},            // below the sixth decimal
+        {1.0 / 8000, "0.000125"},  // the summary shows 1/8000 s
+        {0.0005, "0.0005"},        // the summary shows 5.000000e-04
+        {0.0000004, "0"},          // below the sixth decimal
         {-0.0000004, "0"},
         {0.0000006, "0.000001"},
         {4294967295.0, "4294967295"},  // the summary shows 4.294967e+09

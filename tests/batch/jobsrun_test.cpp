@@ -36,7 +36,8 @@ struct BytesRead
 BytesRead BytesReadSoFar()
 {
     std::ifstream io("/proc/self/io");
-    const std::string report((std::istreambuf_iterator<char>(io)), std::istreambuf_iterator<char>());
+    const std::string report((std::istreambuf_iterator<char>(io)),
+                             std::istreambuf_iterator<char>());
     const size_t at = report.find("rchar: ");
     if (at == std::string::npos)
         ADD_FAILURE() << "no rchar in /proc/self/io";
@@ -46,8 +47,8 @@ BytesRead BytesReadSoFar()
 /// Everything a run shows, and what it read.
 struct RunTrace
 {
-    std::vector<std::string> calls;     ///< the host's calls, questions included
-    std::vector<std::string> messages;  ///< "level function: text", in order
+    std::vector<std::string> calls;                       ///< the host's calls, questions included
+    std::vector<std::string> messages;                    ///< "level function: text", in order
     std::vector<std::pair<wxString, std::string>> files;  ///< the output folder's, PDFs masked
     int extracted = 0;
     uint64_t bytesRead = 0;
@@ -83,7 +84,8 @@ RunTrace TraceRun(BatchSettings settings, int jobs, ScriptedHost& host)
     trace.calls = host.calls;
     for (const CapturedLog& record : log.Records())
         trace.messages.push_back(std::to_string(record.level) + " " +
-                                 record.function.utf8_string() + ": " + record.message.utf8_string());
+                                 record.function.utf8_string() + ": " +
+                                 record.message.utf8_string());
     const wxString folder = host.chosenFile ? host.chosenFolder : settings.outputFolder;
     for (const wxString& name : RegularFilesIn(folder)) {
         const std::string bytes = ReadFileBytes(folder + "/" + name);
@@ -112,7 +114,11 @@ std::string JobsName(int jobs)
 // ---------------------------------------------------------------------------
 // Every output type over the mixed batch and over the sample photos.
 
-enum class Batch { Mixed, Samples };
+enum class Batch
+{
+    Mixed,
+    Samples
+};
 
 /// The robustness tests' mixed batch, with some photos made unreadable too
 /// (which only a run without root's rights notices).
@@ -174,16 +180,19 @@ TEST_P(SameOutputWithLoaders, AsInTheRunsOwnThread)
 
 INSTANTIATE_TEST_SUITE_P(
     EveryOutput, SameOutputWithLoaders,
-    testing::Combine(testing::Values(OutputCase{"SeparateMixed", OUTPUT_SEPARATE_TEXT, "", Batch::Mixed},
-                                     OutputCase{"TextMixed", OUTPUT_SINGLE_TEXT, "all.txt", Batch::Mixed},
-                                     OutputCase{"PdfMixed", OUTPUT_SINGLE_PDF, "all.pdf", Batch::Mixed},
-                                     OutputCase{"CsvMixed", OUTPUT_SINGLE_CSV, "all.csv", Batch::Mixed},
-                                     OutputCase{"SeparateSamples", OUTPUT_SEPARATE_TEXT, "", Batch::Samples},
-                                     OutputCase{"TextSamples", OUTPUT_SINGLE_TEXT, "all.txt", Batch::Samples},
-                                     OutputCase{"PdfSamples", OUTPUT_SINGLE_PDF, "all.pdf", Batch::Samples},
-                                     OutputCase{"CsvSamples", OUTPUT_SINGLE_CSV, "all.csv", Batch::Samples}),
-                     testing::Values(2, 8)),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + JobsName(std::get<1>(info.param)); });
+    testing::Combine(
+        testing::Values(OutputCase{"SeparateMixed", OUTPUT_SEPARATE_TEXT, "", Batch::Mixed},
+                        OutputCase{"TextMixed", OUTPUT_SINGLE_TEXT, "all.txt", Batch::Mixed},
+                        OutputCase{"PdfMixed", OUTPUT_SINGLE_PDF, "all.pdf", Batch::Mixed},
+                        OutputCase{"CsvMixed", OUTPUT_SINGLE_CSV, "all.csv", Batch::Mixed},
+                        OutputCase{"SeparateSamples", OUTPUT_SEPARATE_TEXT, "", Batch::Samples},
+                        OutputCase{"TextSamples", OUTPUT_SINGLE_TEXT, "all.txt", Batch::Samples},
+                        OutputCase{"PdfSamples", OUTPUT_SINGLE_PDF, "all.pdf", Batch::Samples},
+                        OutputCase{"CsvSamples", OUTPUT_SINGLE_CSV, "all.csv", Batch::Samples}),
+        testing::Values(2, 8)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + JobsName(std::get<1>(info.param));
+    });
 
 // ---------------------------------------------------------------------------
 // Separate text files over existing outputs: the answers, the refusals, and
@@ -200,9 +209,9 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 48; ++i)
-            m_settings.inputFiles.push_back(
-                m_in.Write(wxString::Format("%02d.jpg", i),
-                           i == 3 || i == 7 ? PhotoWithoutExif() : PhotoOf("Make " + std::to_string(i))));
+            m_settings.inputFiles.push_back(m_in.Write(
+                wxString::Format("%02d.jpg", i),
+                i == 3 || i == 7 ? PhotoWithoutExif() : PhotoOf("Make " + std::to_string(i))));
         m_settings.outputFolder = m_out.Path();
     }
 
@@ -213,7 +222,8 @@ protected:
         for (int i : {2, 3, 5, 7})
             m_out.Write(wxString::Format("%02d.jpg.exifdata.txt", i), "old");
         wxMkdir(m_out.File("40.jpg.exifdata.txt"));
-        symlink(m_elsewhere.Write("notes.txt", "notes").fn_str(), m_out.File("42.jpg.exifdata.txt").fn_str());
+        symlink(m_elsewhere.Write("notes.txt", "notes").fn_str(),
+                m_out.File("42.jpg.exifdata.txt").fn_str());
         mkfifo(m_out.File("44.jpg.exifdata.txt").fn_str(), 0600);
     }
 
@@ -257,9 +267,10 @@ TEST_P(OverwriteAnswersWithLoaders, SameRunAndNothingMoreRead)
     const RunTrace actual = RunWith(jobs, answers.answers);
     ExpectSameRun(expected, actual);
     EXPECT_EQ(expected.bytesRead, actual.bytesRead);
-    EXPECT_EQ(3, std::count_if(actual.messages.begin(), actual.messages.end(), [](const std::string& m) {
-                  return m.find("Error - not a regular file:") != std::string::npos;
-              }));
+    EXPECT_EQ(
+        3, std::count_if(actual.messages.begin(), actual.messages.end(), [](const std::string& m) {
+            return m.find("Error - not a regular file:") != std::string::npos;
+        }));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,7 +280,9 @@ INSTANTIATE_TEST_SUITE_P(
                                      AnswerCase{"KeepAll", {kKeepAll}},
                                      AnswerCase{"YesToAll", {kYesToAll}}),
                      testing::Values(2, 8)),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + JobsName(std::get<1>(info.param)); });
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + JobsName(std::get<1>(info.param));
+    });
 
 // Input 9's output appears while the run is at input 1, after the loaders
 // took the folder as it was (so they read input 9 ahead, unless the run got

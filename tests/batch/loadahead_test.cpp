@@ -92,7 +92,8 @@ TEST_P(LoadAheadWindow, LoadsNoFurtherAheadThanTheWindow)
     CountingLoad load;
     int settled = 0;
     {
-        std::unique_ptr<LoadAhead> loadAhead = LoadAhead::Start(inputs, c.loaders, {}, load.Function());
+        std::unique_ptr<LoadAhead> loadAhead =
+            LoadAhead::Start(inputs, c.loaders, {}, load.Function());
         ASSERT_TRUE(loadAhead);
         EXPECT_EQ(c.ahead, load.SettleAt(c.ahead));
 
@@ -113,11 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WindowCase{"four photos per loader", 2, {}, 8, 12, 12},
         WindowCase{"four photos per loader, many loaders", 8, {}, 32, 48, 48},
-        WindowCase{"64 MiB of file data: two of 30 MiB", 2, std::vector<uint64_t>(100, 30 * kMiB), 2, 6, 6},
-        WindowCase{"64 MiB exactly is within the bound", 2, std::vector<uint64_t>(100, 32 * kMiB), 2, 6, 6},
+        WindowCase{"64 MiB of file data: two of 30 MiB", 2, std::vector<uint64_t>(100, 30 * kMiB),
+                   2, 6, 6},
+        WindowCase{"64 MiB exactly is within the bound", 2, std::vector<uint64_t>(100, 32 * kMiB),
+                   2, 6, 6},
         WindowCase{"a photo larger than the bound loads alone", 2, {100 * kMiB}, 1, 9, 12},
         WindowCase{"a larger photo waits until it can be alone, and so do those after it",
-                   2, {1024, 100 * kMiB}, 1, 9, 12}));
+                   2,
+                   {1024, 100 * kMiB},
+                   1,
+                   9,
+                   12}));
 
 TEST(LoadAhead, InputsTheFilterRejectsAreLoadedByTheRunItself)
 {

@@ -44,14 +44,19 @@ std::vector<std::string> BytesOf(const wxArrayString& paths)
     return bytes;
 }
 
-enum class FolderSpelling { Plain, WithDotDot, ThroughSymlink };
+enum class FolderSpelling
+{
+    Plain,
+    WithDotDot,
+    ThroughSymlink
+};
 
 struct SeparateCase
 {
     const char* what;
     std::vector<const char*> inputs;  ///< names in the input folder, in run order
     FolderSpelling spelling;
-    int stopsAt;                      ///< index of the image whose output is an input
+    int stopsAt;  ///< index of the image whose output is an input
 };
 
 class OutputIsInput : public testing::TestWithParam<SeparateCase>
@@ -95,17 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
     Batch, OutputIsInput,
     testing::Values(
         // photo.jpg's output is the text file selected after it.
-        SeparateCase{"LaterInput", {"photo.jpg", "photo.jpg.exifdata.txt"}, FolderSpelling::Plain,
-                     0},
+        SeparateCase{
+            "LaterInput", {"photo.jpg", "photo.jpg.exifdata.txt"}, FolderSpelling::Plain, 0},
         // The text file is read first (and fails to load), then would be replaced.
-        SeparateCase{"EarlierInput", {"photo.jpg.exifdata.txt", "photo.jpg"},
-                     FolderSpelling::Plain, 1},
+        SeparateCase{
+            "EarlierInput", {"photo.jpg.exifdata.txt", "photo.jpg"}, FolderSpelling::Plain, 1},
         // 200 characters: the cleaned output name is cut back to the input's own.
         SeparateCase{"CurrentInput", {kLongName.c_str()}, FolderSpelling::Plain, 0},
-        SeparateCase{"FolderWithDotDot", {"photo.jpg", "photo.jpg.exifdata.txt"},
-                     FolderSpelling::WithDotDot, 0},
-        SeparateCase{"FolderThroughSymlink", {"photo.jpg", "photo.jpg.exifdata.txt"},
-                     FolderSpelling::ThroughSymlink, 0}),
+        SeparateCase{"FolderWithDotDot",
+                     {"photo.jpg", "photo.jpg.exifdata.txt"},
+                     FolderSpelling::WithDotDot,
+                     0},
+        SeparateCase{"FolderThroughSymlink",
+                     {"photo.jpg", "photo.jpg.exifdata.txt"},
+                     FolderSpelling::ThroughSymlink,
+                     0}),
     [](const testing::TestParamInfo<SeparateCase>& info) { return info.param.what; });
 
 class SingleOutputIsInput : public testing::TestWithParam<int>

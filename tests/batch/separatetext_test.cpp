@@ -70,7 +70,13 @@ TEST(SeparateTextFiles, NamesBytesErrorsAndFinalCount)
     EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", log.Records().back().message);
 }
 
-enum class Expect { Replaced, Untouched, Numbered1, Numbered2 };
+enum class Expect
+{
+    Replaced,
+    Untouched,
+    Numbered1,
+    Numbered2
+};
 
 struct OverwriteCase
 {
@@ -142,36 +148,64 @@ TEST_P(OverwriteAnswers, DecideEachExistingOutput)
     EXPECT_TRUE(log.Errors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Batch, OverwriteAnswers,
-    testing::Values(
-        OverwriteCase{"Yes each time", {kYes, kYes, kYes}, 3,
-                      Expect::Replaced, Expect::Replaced, Expect::Replaced, 4},
-        OverwriteCase{"YES TO ALL at the first", {kYesToAll}, 1,
-                      Expect::Replaced, Expect::Replaced, Expect::Replaced, 4},
-        OverwriteCase{"No each time", {kNo, kNo, kNo}, 3,
-                      Expect::Untouched, Expect::Untouched, Expect::Untouched, 1},
-        OverwriteCase{"KEEP ALL at the first", {kKeepAll}, 1,
-                      Expect::Numbered1, Expect::Numbered2, Expect::Numbered1, 4},
-        OverwriteCase{"Yes, No, then KEEP ALL", {kYes, kNo, kKeepAll}, 3,
-                      Expect::Replaced, Expect::Untouched, Expect::Numbered1, 3},
-        OverwriteCase{"No, then YES TO ALL", {kNo, kYesToAll}, 2,
-                      Expect::Untouched, Expect::Replaced, Expect::Replaced, 3}),
-    [](const testing::TestParamInfo<OverwriteCase>& info) {
-        std::string name;
-        for (const char* c = info.param.what; *c; ++c)
-            if (std::isalnum(static_cast<unsigned char>(*c)))
-                name += *c;
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Batch, OverwriteAnswers,
+                         testing::Values(OverwriteCase{"Yes each time",
+                                                       {kYes, kYes, kYes},
+                                                       3,
+                                                       Expect::Replaced,
+                                                       Expect::Replaced,
+                                                       Expect::Replaced,
+                                                       4},
+                                         OverwriteCase{"YES TO ALL at the first",
+                                                       {kYesToAll},
+                                                       1,
+                                                       Expect::Replaced,
+                                                       Expect::Replaced,
+                                                       Expect::Replaced,
+                                                       4},
+                                         OverwriteCase{"No each time",
+                                                       {kNo, kNo, kNo},
+                                                       3,
+                                                       Expect::Untouched,
+                                                       Expect::Untouched,
+                                                       Expect::Untouched,
+                                                       1},
+                                         OverwriteCase{"KEEP ALL at the first",
+                                                       {kKeepAll},
+                                                       1,
+                                                       Expect::Numbered1,
+                                                       Expect::Numbered2,
+                                                       Expect::Numbered1,
+                                                       4},
+                                         OverwriteCase{"Yes, No, then KEEP ALL",
+                                                       {kYes, kNo, kKeepAll},
+                                                       3,
+                                                       Expect::Replaced,
+                                                       Expect::Untouched,
+                                                       Expect::Numbered1,
+                                                       3},
+                                         OverwriteCase{"No, then YES TO ALL",
+                                                       {kNo, kYesToAll},
+                                                       2,
+                                                       Expect::Untouched,
+                                                       Expect::Replaced,
+                                                       Expect::Replaced,
+                                                       3}),
+                         [](const testing::TestParamInfo<OverwriteCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                             return name;
+                         });
 
 struct CollisionCase
 {
     const char* what;
-    const char* first;      ///< relative path of the first input
-    const char* second;     ///< relative path of the second input
-    const char* cleaned;    ///< the name both clean to
-    bool existedBefore;     ///< an old output of that name exists, answered YES TO ALL
+    const char* first;    ///< relative path of the first input
+    const char* second;   ///< relative path of the second input
+    const char* cleaned;  ///< the name both clean to
+    bool existedBefore;   ///< an old output of that name exists, answered YES TO ALL
 };
 
 class SameRunCollision : public testing::TestWithParam<CollisionCase>
@@ -212,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
     Batch, SameRunCollision,
     testing::Values(
         CollisionCase{"SpaceAndUnderscore", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", false},
-        CollisionCase{"CyrillicNames", "one/Фото 1.jpg", "two/Снимок 1.jpg",
-                      "1.jpg.exifdata.txt", false},
+        CollisionCase{"CyrillicNames", "one/Фото 1.jpg", "two/Снимок 1.jpg", "1.jpg.exifdata.txt",
+                      false},
         CollisionCase{"AfterYesToAll", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", true}),
     [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.what; });
 
@@ -247,8 +281,8 @@ TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime
     SeparateRun run;
     const wxString a = run.in.Write("a.jpg", PhotoOf("Alpha"));
     const wxString b = run.in.Write("b.jpg", PhotoOf("Beta"));
-    const timespec accessed{915148800, 0};              // 1999-01-01
-    const timespec modifiedA{981173106, 123456789};     // 2001-02-03 04:05:06.123456789
+    const timespec accessed{915148800, 0};           // 1999-01-01
+    const timespec modifiedA{981173106, 123456789};  // 2001-02-03 04:05:06.123456789
     const timespec modifiedB{1234567890, 999999999};
     ASSERT_TRUE(SetFileTimes(a, accessed, modifiedA));
     ASSERT_TRUE(SetFileTimes(b, accessed, modifiedB));

@@ -37,7 +37,10 @@ struct SingleRun
     }
 
     /// The inputs, 0.jpg, 1.jpg, ...; an empty make stands for a file without Exif.
-    void WriteInputs(std::initializer_list<const char*> makes) { settings.inputFiles = WritePhotos(in, makes); }
+    void WriteInputs(std::initializer_list<const char*> makes)
+    {
+        settings.inputFiles = WritePhotos(in, makes);
+    }
 
     BatchResult Run() { return BatchRun(settings, host).Execute(); }
 };
@@ -59,8 +62,7 @@ TEST(SingleTextFile, BlocksSeparatorsAndFormFeeds)
         const BatchResult result = run.Run();
 
         EXPECT_EQ(c.extracted, result.extracted);
-        EXPECT_EQ(SingleFileBytes(run.settings.inputFiles),
-                  ReadFileBytes(run.out.File("all.txt")));
+        EXPECT_EQ(SingleFileBytes(run.settings.inputFiles), ReadFileBytes(run.out.File("all.txt")));
         EXPECT_EQ((std::vector<wxString>{"all.txt"}), FileNamesIn(run.out.Path()));
         EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", log.Records().back().message);
     }
@@ -90,7 +92,8 @@ PdfInfo ReadPdf(const wxString& path, int pages)
     PdfInfo pdf{RunTool({"pdfinfo", path}).output, {}};
     for (int page = 1; page <= pages; ++page) {
         const wxString number = wxString::Format("%d", page);
-        pdf.pages.push_back(RunTool({"pdftotext", "-layout", "-f", number, "-l", number, path, "-"}).output);
+        pdf.pages.push_back(
+            RunTool({"pdftotext", "-layout", "-f", number, "-l", number, path, "-"}).output);
     }
     return pdf;
 }
@@ -105,8 +108,8 @@ TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
     };
     // A failing input adds no page; failing last, it leaves the page added
     // after the previous image empty.
-    for (const Case& c : {Case{{"Alpha", "", "Gamma"}, {1, 0, 2}, 2},
-                          Case{{"Alpha", "Beta", ""}, {1, 2, 0}, 3}}) {
+    for (const Case& c :
+         {Case{{"Alpha", "", "Gamma"}, {1, 0, 2}, 2}, Case{{"Alpha", "Beta", ""}, {1, 2, 0}, 3}}) {
         LogCapture log;
         SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
         run.settings.creator = "Vantrell v1.2";
@@ -173,7 +176,8 @@ TEST(PdfReport, HostileNamesAndFieldTextsStillFillTheirPage)
         {"a]]>b.jpg", {}, {}, "ends a character data section"},
         {"title\x1b]0;pwned\x07.jpg", {}, {}, "a terminal escape and a bell in the name"},
         {"make.jpg",
-         {Ascii(0x010F, "Can\x1bon"), Ascii(0x0110, "]]>"), Ascii(0x0131, "\x01\x02\x08\x0b\x0c\x1f|")},
+         {Ascii(0x010F, "Can\x1bon"), Ascii(0x0110, "]]>"),
+          Ascii(0x0131, "\x01\x02\x08\x0b\x0c\x1f|")},
          {},
          "control characters and the section end in IFD0 texts"},
         {"nonchars.jpg",
@@ -278,9 +282,10 @@ TEST_P(SaveChooser, CancelledProcessesNothing)
     EXPECT_EQ("/kept", result.lastFolder);
     EXPECT_TRUE(FileNamesIn(run.out.Path()).empty());
     EXPECT_TRUE(log.Errors().empty());
-    const std::map<int, std::string> wildcards = {{OUTPUT_SINGLE_TEXT, "Text Files (*.txt)|*.txt||"},
-                                                  {OUTPUT_SINGLE_PDF, "PDF Files (*.pdf)|*.pdf||"},
-                                                  {OUTPUT_SINGLE_CSV, "CSV Files (*.csv)|*.csv||"}};
+    const std::map<int, std::string> wildcards = {
+        {OUTPUT_SINGLE_TEXT, "Text Files (*.txt)|*.txt||"},
+        {OUTPUT_SINGLE_PDF, "PDF Files (*.pdf)|*.pdf||"},
+        {OUTPUT_SINGLE_CSV, "CSV Files (*.csv)|*.csv||"}};
     const std::string wildcard = wildcards.at(GetParam());
     EXPECT_EQ((std::vector<std::string>{"ShowProgress 2", "Choose " + wildcard, "Update 0",
                                         "HideProgress", "ShowGatheredMessages"}),
@@ -301,10 +306,9 @@ TEST_P(SaveChooser, StartFolderAndLastFolder)
     };
     SingleRun probe(GetParam());
     const wxString output = probe.out.Path();
-    for (const Case& c : {Case{output, last.Path(), output},
-                          Case{"", last.Path(), last.Path()},
-                          Case{output + "/gone/deeper", last.Path(), output},
-                          Case{"", "", wxFileName::GetCwd()}}) {
+    for (const Case& c :
+         {Case{output, last.Path(), output}, Case{"", last.Path(), last.Path()},
+          Case{output + "/gone/deeper", last.Path(), output}, Case{"", "", wxFileName::GetCwd()}}) {
         SingleRun run(GetParam(), "x.out");
         run.WriteInputs({"Alpha"});
         run.settings.outputFolder = c.outputFolder;
@@ -360,7 +364,13 @@ TEST_P(SaveChooser, OutputThatCannotBeOpenedStopsAtFirstPass)
 // question about an existing file to the run, asked before any input is read.
 TEST_P(SaveChooser, ExistingFileNamedWithoutQuestionIsAskedAbout)
 {
-    enum Outcome { Written, Untouched, Numbered, InputRefused };
+    enum Outcome
+    {
+        Written,
+        Untouched,
+        Numbered,
+        InputRefused
+    };
     struct Case
     {
         const char* what;

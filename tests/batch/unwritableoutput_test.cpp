@@ -18,7 +18,8 @@ TEST(UnwritableExistingOutput, IsSkippedWithoutQuestionAndTheRunGoesOn)
     ASSERT_TRUE(SetMode(in.Path().utf8_string(), 0755));
     ASSERT_TRUE(SetMode(out.Path().utf8_string(), 0777));
     BatchSettings settings;
-    settings.inputFiles = Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta"))});
+    settings.inputFiles =
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta"))});
     settings.outputFolder = out.Path();
     const wxString locked = out.Write("a.jpg.exifdata.txt", "old");
     ASSERT_TRUE(SetMode(locked.utf8_string(), 0444));
@@ -41,7 +42,8 @@ TEST(UnwritableExistingOutput, IsSkippedWithoutQuestionAndTheRunGoesOn)
                   locked.utf8_string() + "\n",
               *report);
     EXPECT_EQ("old", ReadFileBytes(locked));
-    EXPECT_EQ(SeparateFileBytes(settings.inputFiles[1]), ReadFileBytes(out.File("b.jpg.exifdata.txt")));
+    EXPECT_EQ(SeparateFileBytes(settings.inputFiles[1]),
+              ReadFileBytes(out.File("b.jpg.exifdata.txt")));
 }
 
 }  // namespace

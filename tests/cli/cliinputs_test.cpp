@@ -25,9 +25,9 @@ protected:
     {
         for (const char* folder : {"photos", "photos/sub", "~", "$HOME"})
             ASSERT_TRUE(wxMkdir(m_root.File(folder)));
-        for (const char* name : {"photos/b.jpg", "photos/A.JPG", "photos/c.jpeg", "photos/d.Mpo",
-                                 "photos/e.png", "photos/notes.txt", "photos/sub/f.jpg",
-                                 "~/g.jpg", "$HOME/h.jpg"})
+        for (const char* name :
+             {"photos/b.jpg", "photos/A.JPG", "photos/c.jpeg", "photos/d.Mpo", "photos/e.png",
+              "photos/notes.txt", "photos/sub/f.jpg", "~/g.jpg", "$HOME/h.jpg"})
             m_root.Write(name, PhotoOf(name));
     }
 
@@ -44,9 +44,9 @@ TEST_F(InputList, FoldersGivePhotosAndPathsAreAbsoluteSortedAndUnique)
     const CliResult result =
         Run({"photos", "photos/../photos/b.jpg", "~/g.jpg", "$HOME/h.jpg", "photos/e.png"});
     // Character-code order of the full paths: "$" < "p" < "~", "A" < "b".
-    const std::vector<wxString> expected{At("$HOME/h.jpg"), At("photos/A.JPG"), At("photos/b.jpg"),
-                                         At("photos/c.jpeg"), At("photos/d.Mpo"), At("photos/e.png"),
-                                         At("~/g.jpg")};
+    const std::vector<wxString> expected{
+        At("$HOME/h.jpg"),  At("photos/A.JPG"), At("photos/b.jpg"), At("photos/c.jpeg"),
+        At("photos/d.Mpo"), At("photos/e.png"), At("~/g.jpg")};
     EXPECT_EQ(result.out, SummariesOf(expected));
     EXPECT_EQ(result.err, "Extracted EXIF from 7 out of 7 files.\n");
     EXPECT_EQ(result.status, 0);

@@ -5,9 +5,9 @@
 #include "batchfixtures.h"
 #include "clioutputcases.h"
 #include "clirunner.h"
-#include <photos.h>
 #include "samples.h"
 #include "tempdir.h"
+#include <photos.h>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,11 @@
 
 namespace {
 
-enum class Batch { Mixed, Samples };
+enum class Batch
+{
+    Mixed,
+    Samples
+};
 
 /// What one run left: standard output and error, exit status and the
 /// output's files (a PDF without its date and ID).
@@ -25,8 +29,8 @@ struct CliRun
     std::vector<std::pair<wxString, std::string>> files;
 };
 
-CliRun RunWithJobs(const CliOutput& output, const wxString& target, const std::vector<wxString>& inputs,
-                   int jobs)
+CliRun RunWithJobs(const CliOutput& output, const wxString& target,
+                   const std::vector<wxString>& inputs, int jobs)
 {
     PrepareTarget(output, target);
     std::vector<wxString> args{"-j", wxString::Format("%d", jobs)};
@@ -79,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, CliJobs,
                                           testing::Values(Batch::Mixed, Batch::Samples)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Batch::Samples ? "Samples" : "Mixed");
+                                    (std::get<1>(info.param) == Batch::Samples ? "Samples"
+                                                                               : "Mixed");
                          });
 
 }  // namespace

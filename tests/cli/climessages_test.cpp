@@ -19,15 +19,15 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
     const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
     const std::vector<std::vector<wxString>> cases = {
         {"--bogus", photo},
-        {},                                                         // no PATH
+        {},                                                                // no PATH
         {"--text", dir.File("t.txt"), "--pdf", dir.File("p.pdf"), photo},  // two outputs
         {"--overwrite=maybe", photo},
-        {"--keep-date", "--text", dir.File("t.txt"), photo},        // separate files only
+        {"--keep-date", "--text", dir.File("t.txt"), photo},  // separate files only
         {"--keep-date", "--csv", "-", photo},
         {"--csv", "-", "--text", dir.File("t.txt"), photo},
-        {"--csv", "", photo},                                       // no output name
+        {"--csv", "", photo},  // no output name
         {"--separate", dir.File("no such folder"), photo},
-        {"-j", "0", photo},                                         // jobs: a number of 1 or more
+        {"-j", "0", photo},  // jobs: a number of 1 or more
         {"--jobs=-3", photo},
         {"--jobs", "two", photo},
         {"-j", "1.5", photo},
@@ -41,9 +41,11 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
     }
     EXPECT_FALSE(wxFileExists(dir.File("t.txt")));
     EXPECT_EQ(RunCli({"--separate", dir.File("no such folder"), photo}).err,
-              "Error - folder does not exist:\n" + dir.File("no such folder/").utf8_string() + "\n");
-    EXPECT_EQ(RunCli({"-j", "0", photo}).err,
-              "vantrell-cli: --jobs takes a number of 1 or more, not '0'\nTry 'vantrell-cli --help'.\n");
+              "Error - folder does not exist:\n" + dir.File("no such folder/").utf8_string() +
+                  "\n");
+    EXPECT_EQ(
+        RunCli({"-j", "0", photo}).err,
+        "vantrell-cli: --jobs takes a number of 1 or more, not '0'\nTry 'vantrell-cli --help'.\n");
 }
 
 TEST(CliUsage, HelpShowsAnExampleForEachOutputAndVersionTheName)
@@ -67,9 +69,9 @@ TEST(CliMessages, QuietKeepsErrorsOnly)
     const wxString bad = dir.Write("b.jpg", PhotoWithoutExif());
     EXPECT_EQ(RunCli({"-q", good}).err, "");
     const CliResult result = RunCli({"--quiet", good, bad});
-    EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
-        "EXIF PARSE ERROR - No EXIF header found in JPEG file.",
-        "Error on input file: " + bad.utf8_string()}));
+    EXPECT_EQ(Lines(result.err),
+              (std::vector<std::string>{"EXIF PARSE ERROR - No EXIF header found in JPEG file.",
+                                        "Error on input file: " + bad.utf8_string()}));
     EXPECT_EQ(result.status, 1);
 }
 
@@ -77,17 +79,21 @@ TEST(CliMessages, ProgressLineOnlyOnATerminal)
 {
     TempDir dir;
     wxMkdir(dir.File("out"));
-    const std::vector<wxString> args{"--separate", dir.File("out"), dir.Write("a.jpg", PhotoOf("A")),
+    const std::vector<wxString> args{"--separate", dir.File("out"),
+                                     dir.Write("a.jpg", PhotoOf("A")),
                                      dir.Write("b.jpg", PhotoOf("B"))};
     const CliResult terminal = RunCliOnTerminal(args);
     EXPECT_NE(terminal.err.find("\rProcessing 1 of 2"), std::string::npos) << terminal.err;
     EXPECT_NE(terminal.err.find("\rProcessing 2 of 2"), std::string::npos) << terminal.err;
     // The line is cleared before the count, which stands alone on its line.
-    EXPECT_NE(terminal.err.find("\r\033[KExtracted EXIF from 2 out of 2 files."), std::string::npos);
+    EXPECT_NE(terminal.err.find("\r\033[KExtracted EXIF from 2 out of 2 files."),
+              std::string::npos);
     EXPECT_EQ(terminal.status, 0);
 
     // --quiet, and output on the terminal in the default mode, keep it off.
-    EXPECT_EQ(RunCliOnTerminal({"-q", "--separate", dir.File("out"), "--overwrite=yes", args[2]}).err, "");
+    EXPECT_EQ(
+        RunCliOnTerminal({"-q", "--separate", dir.File("out"), "--overwrite=yes", args[2]}).err,
+        "");
     EXPECT_EQ(RunCli({"--separate", dir.File("out"), "--overwrite=yes", args[2]}).err,
               "Extracted EXIF from 1 out of 1 files.\n");
 }

@@ -22,9 +22,9 @@ const char* const kLocales[] = {"C", "C.UTF-8"};
 /// A photo under the test folder, its name given as the bytes on disk.
 struct NamedPhoto
 {
-    const char* path;         ///< relative to the test folder
-    const char* filename;     ///< what the summary's Filename line shows
-    const char* outputName;   ///< the name of its --separate file
+    const char* path;        ///< relative to the test folder
+    const char* filename;    ///< what the summary's Filename line shows
+    const char* outputName;  ///< the name of its --separate file
     const char* why;
 };
 
@@ -42,7 +42,7 @@ const NamedPhoto kPhotos[] = {
 struct Naming
 {
     std::vector<wxString> args;
-    std::vector<size_t> photos;   ///< indexes into kPhotos, in run order
+    std::vector<size_t> photos;  ///< indexes into kPhotos, in run order
     const char* why;
 };
 
@@ -52,7 +52,9 @@ wxString Name(const char* bytes)
 }
 
 const Naming kNamings[] = {
-    {{Name(kPhotos[2].path), Name(kPhotos[1].path), Name(kPhotos[0].path)}, {0, 1, 2}, "as arguments"},
+    {{Name(kPhotos[2].path), Name(kPhotos[1].path), Name(kPhotos[0].path)},
+     {0, 1, 2},
+     "as arguments"},
     {{"in"}, {0, 1}, "through their folder"},
     {{"-r", "in"}, {0, 1, 2}, "through the folder tree"},
 };
@@ -85,12 +87,16 @@ protected:
             m_root.Write(Name(photo.path), PhotoOf("Canon"));
             // The fixture must really hold these bytes, not some encoding of them.
             struct stat info;
-            ASSERT_EQ(stat((FileNameBytes(m_root.Path()).data() + std::string("/") + photo.path).c_str(),
-                           &info), 0) << photo.why;
+            ASSERT_EQ(
+                stat((FileNameBytes(m_root.Path()).data() + std::string("/") + photo.path).c_str(),
+                     &info),
+                0)
+                << photo.why;
         }
     }
 
-    CliResult Run(const char* locale, std::vector<wxString> options, const std::vector<wxString>& args)
+    CliResult Run(const char* locale, std::vector<wxString> options,
+                  const std::vector<wxString>& args)
     {
         options.insert(options.end(), args.begin(), args.end());
         return RunCli(options, "", m_root.Path(), {std::string("LC_ALL=") + locale});
@@ -116,25 +122,30 @@ TEST_F(NamesAsBytes, EveryOutputFindsTheFilesAndShowsTheirNamesInAsciiWhateverTh
             std::sort(outputNames.begin(), outputNames.end());
             const std::string count = wxString::Format("Extracted EXIF from %d out of %d files.\n",
                                                        static_cast<int>(filenames.size()),
-                                                       static_cast<int>(filenames.size())).utf8_string();
+                                                       static_cast<int>(filenames.size()))
+                                          .utf8_string();
 
             const CliResult standard = Run(locale, {}, naming.args);
             EXPECT_EQ(standard.err, count);
             EXPECT_EQ(FilenameLines(standard.out), filenames);
             EXPECT_EQ(standard.out, summaries);
 
-            const CliResult separate = Run(locale, {"--separate", "out", "--overwrite=yes"}, naming.args);
+            const CliResult separate =
+                Run(locale, {"--separate", "out", "--overwrite=yes"}, naming.args);
             EXPECT_EQ(separate.err, count);
             EXPECT_EQ(FileNamesIn(m_root.File("out")), outputNames);
             for (size_t i = 0; i < naming.photos.size(); ++i) {
                 const NamedPhoto& photo = kPhotos[naming.photos[i]];
-                EXPECT_EQ(FilenameLines(ReadFileBytes(m_root.File(wxString("out/") + photo.outputName))),
-                          std::vector<std::string>{photo.filename}) << photo.why;
+                EXPECT_EQ(
+                    FilenameLines(ReadFileBytes(m_root.File(wxString("out/") + photo.outputName))),
+                    std::vector<std::string>{photo.filename})
+                    << photo.why;
             }
             for (const wxString& name : outputNames)
                 wxRemoveFile(m_root.File("out/" + name));
 
-            const CliResult text = Run(locale, {"--text", "all.txt", "--overwrite=yes"}, naming.args);
+            const CliResult text =
+                Run(locale, {"--text", "all.txt", "--overwrite=yes"}, naming.args);
             EXPECT_EQ(text.err, count);
             EXPECT_EQ(FilenameLines(ReadFileBytes(m_root.File("all.txt"))), filenames);
 
@@ -155,9 +166,12 @@ TEST_F(NamesAsBytes, OutputFilesMayHaveAnyNameToo)
         SCOPED_TRACE(locale);
         const wxString text = m_root.File(Name("caf\xC3\xA9\xFF/t\xE9.txt"));
         const wxString pdf = m_root.File(Name("caf\xC3\xA9\xFF/r\xE9.pdf"));
-        EXPECT_EQ(Run(locale, {"--text", text, "--overwrite=yes"}, {Name(kPhotos[0].path)}).status, 0);
-        EXPECT_EQ(FilenameLines(ReadFileBytes(text)), std::vector<std::string>{kPhotos[0].filename});
-        EXPECT_EQ(Run(locale, {"--pdf", pdf, "--overwrite=yes"}, {Name(kPhotos[0].path)}).status, 0);
+        EXPECT_EQ(Run(locale, {"--text", text, "--overwrite=yes"}, {Name(kPhotos[0].path)}).status,
+                  0);
+        EXPECT_EQ(FilenameLines(ReadFileBytes(text)),
+                  std::vector<std::string>{kPhotos[0].filename});
+        EXPECT_EQ(Run(locale, {"--pdf", pdf, "--overwrite=yes"}, {Name(kPhotos[0].path)}).status,
+                  0);
         EXPECT_EQ(ReadFileBytes(pdf).rfind("%PDF-", 0), 0u);
     }
 }
@@ -173,23 +187,33 @@ TEST_F(NamesAsBytes, MessagesShowNamesAsTheyAreWithControlCharactersEscaped)
     };
     const Case cases[] = {
         {{Name("nope\x1B]0;title\x07.jpg")},
-         "Error - File not found:\n" + root + "/nope\\033]0;title\\007.jpg\n"
-         "Error on input file: " + root + "/nope\\033]0;title\\007.jpg\n"
-         "Extracted EXIF from 0 out of 1 files.\n",
+         "Error - File not found:\n" + root +
+             "/nope\\033]0;title\\007.jpg\n"
+             "Error on input file: " +
+             root +
+             "/nope\\033]0;title\\007.jpg\n"
+             "Extracted EXIF from 0 out of 1 files.\n",
          "a terminal escape sequence in a name is shown, not sent"},
         {{Name("caf\xC3\xA9 \xCE\xA9.jpg")},
-         "Error - File not found:\n" + root + "/caf\xC3\xA9 \xCE\xA9.jpg\n"
-         "Error on input file: " + root + "/caf\xC3\xA9 \xCE\xA9.jpg\n"
-         "Extracted EXIF from 0 out of 1 files.\n",
+         "Error - File not found:\n" + root +
+             "/caf\xC3\xA9 \xCE\xA9.jpg\n"
+             "Error on input file: " +
+             root +
+             "/caf\xC3\xA9 \xCE\xA9.jpg\n"
+             "Extracted EXIF from 0 out of 1 files.\n",
          "non-ASCII letters as UTF-8, whatever the locale"},
         {{Name("a\xFF\xC2\x9B\x7F.jpg")},
-         "Error - File not found:\n" + root + "/a\\377\\302\\233\\177.jpg\n"
-         "Error on input file: " + root + "/a\\377\\302\\233\\177.jpg\n"
-         "Extracted EXIF from 0 out of 1 files.\n",
+         "Error - File not found:\n" + root +
+             "/a\\377\\302\\233\\177.jpg\n"
+             "Error on input file: " +
+             root +
+             "/a\\377\\302\\233\\177.jpg\n"
+             "Extracted EXIF from 0 out of 1 files.\n",
          "a stray byte, a C1 control character and DEL"},
         {{"--text", Name("no\nfolder/all.txt"), Name(kPhotos[0].path)},
-         "Error - folder does not exist:\n" + root + "/no\\012folder/all.txt\n"
-         "Extracted EXIF from 0 out of 1 files.\n",
+         "Error - folder does not exist:\n" + root +
+             "/no\\012folder/all.txt\n"
+             "Extracted EXIF from 0 out of 1 files.\n",
          "a line feed cannot start a line of its own"},
     };
     for (const char* locale : kLocales) {

@@ -37,7 +37,8 @@ std::vector<wxString> CliArgs(const CliOutput& output, const wxString& target,
     return args;
 }
 
-std::vector<std::pair<wxString, std::string>> WrittenFiles(const CliOutput& output, const wxString& target)
+std::vector<std::pair<wxString, std::string>> WrittenFiles(const CliOutput& output,
+                                                           const wxString& target)
 {
     std::vector<std::pair<wxString, std::string>> files;
     if (output.outputType == OUTPUT_SEPARATE_TEXT) {
@@ -45,8 +46,9 @@ std::vector<std::pair<wxString, std::string>> WrittenFiles(const CliOutput& outp
             files.emplace_back(name, ReadFileBytes(target + "/" + name));
     } else if (!target.empty() && target != "-" && wxFileExists(target)) {
         const std::string bytes = ReadFileBytes(target);
-        files.emplace_back(wxFileName(target).GetFullName(),
-                           output.outputType == OUTPUT_SINGLE_PDF ? WithoutDateAndId(bytes) : bytes);
+        files.emplace_back(wxFileName(target).GetFullName(), output.outputType == OUTPUT_SINGLE_PDF
+                                                                 ? WithoutDateAndId(bytes)
+                                                                 : bytes);
     }
     return files;
 }

@@ -47,4 +47,5 @@ std::vector<wxString> CliArgs(const CliOutput& output, const wxString& target,
 
 /// The files the output wrote at target, by name, a PDF without its creation
 /// date and document ID; none for standard output.
-std::vector<std::pair<wxString, std::string>> WrittenFiles(const CliOutput& output, const wxString& target);
+std::vector<std::pair<wxString, std::string>> WrittenFiles(const CliOutput& output,
+                                                           const wxString& target);

@@ -22,7 +22,8 @@ namespace {
 std::vector<wxString> WriteInputs(const TempDir& dir)
 {
     wxMkdir(dir.File("in"));
-    return {dir.Write("in/a photo.jpg", PhotoOf("Canon")), dir.Write("in/b.jpg", PhotoWithoutExif()),
+    return {dir.Write("in/a photo.jpg", PhotoOf("Canon")),
+            dir.Write("in/b.jpg", PhotoWithoutExif()),
             dir.Write(wxString::FromUTF8("in/c\xC3\xA9.mpo"), PhotoOf("Nikon", "D3"))};
 }
 
@@ -57,14 +58,18 @@ TEST(CliOutputs, StandardOutputHoldsRuleBlockAndEmptyLinePerLoadedPhoto)
         expected += std::string(80, '=') + "\n" + SummaryOf(input).utf8_string() + "\n";
     EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.out.find_first_of("\r\f"), std::string::npos);
-    EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
-        "EXIF PARSE ERROR - No EXIF header found in JPEG file.",
-        "Error on input file: " + inputs[1].utf8_string(),
-        "Extracted EXIF from 2 out of 3 files."}));
+    EXPECT_EQ(Lines(result.err),
+              (std::vector<std::string>{"EXIF PARSE ERROR - No EXIF header found in JPEG file.",
+                                        "Error on input file: " + inputs[1].utf8_string(),
+                                        "Extracted EXIF from 2 out of 3 files."}));
     EXPECT_EQ(result.status, 1);
 }
 
-enum class Inputs { Built, Samples };
+enum class Inputs
+{
+    Built,
+    Samples
+};
 
 class CliEqualsEngine : public testing::TestWithParam<std::tuple<CliOutput, Inputs>>
 {
@@ -102,7 +107,8 @@ TEST_P(CliEqualsEngine, SameFilesAndCount)
     EXPECT_EQ(WrittenFiles(output, cliTarget), written);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(Lines(result.err).back(), wxString::Format("Extracted EXIF from %i out of %i files.",
-                                                         engine.extracted, engine.total).utf8_string());
+                                                         engine.extracted, engine.total)
+                                            .utf8_string());
     EXPECT_EQ(result.status, 1) << "a photo in the inputs has no Exif data";
 }
 
@@ -111,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFileOutput, CliEqualsEngine,
                                           testing::Values(Inputs::Built, Inputs::Samples)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) == Inputs::Samples ? "Samples" : "Built");
+                                    (std::get<1>(info.param) == Inputs::Samples ? "Samples"
+                                                                                : "Built");
                          });
 
 // --keep-date: the engine's files, each with its photo's modification time.
@@ -135,9 +142,11 @@ TEST(CliOutputs, SeparateFilesAreTheEnginesWithTheirDates)
     EXPECT_EQ(FileNamesIn(dir.File("cli")), names);
     for (const wxString& name : names) {
         SCOPED_TRACE(name.utf8_string());
-        EXPECT_EQ(ReadFileBytes(dir.File("cli/" + name)), ReadFileBytes(dir.File("engine/" + name)));
+        EXPECT_EQ(ReadFileBytes(dir.File("cli/" + name)),
+                  ReadFileBytes(dir.File("engine/" + name)));
         const timespec written = StatOf(dir.File("cli/" + name)).st_mtim;
-        EXPECT_EQ(std::make_pair(written.tv_sec, written.tv_nsec), std::make_pair(old.tv_sec, old.tv_nsec));
+        EXPECT_EQ(std::make_pair(written.tv_sec, written.tv_nsec),
+                  std::make_pair(old.tv_sec, old.tv_nsec));
     }
     EXPECT_EQ(result.status, 1);
 }

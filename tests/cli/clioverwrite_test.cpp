@@ -58,7 +58,8 @@ protected:
     std::string Output(int i) const { return ReadFileBytes(m_outputs[i]); }
     std::string NumberedOutput(int i) const
     {
-        return ReadFileBytes(m_dir.File("out/" + wxString(i == 0 ? "a" : "b") + ".jpg.exifdata(1).txt"));
+        return ReadFileBytes(
+            m_dir.File("out/" + wxString(i == 0 ? "a" : "b") + ".jpg.exifdata(1).txt"));
     }
     std::string Question(int i) const
     {
@@ -70,14 +71,19 @@ protected:
     std::vector<wxString> m_outputs;
 };
 
-enum Written { Kept, Replaced, Numbered };
+enum Written
+{
+    Kept,
+    Replaced,
+    Numbered
+};
 
 struct ModeCase
 {
     const char* mode;
-    std::string typed;          ///< standard input
-    Written first, second;      ///< what became of each existing output
-    int questions;              ///< how many times the question was asked
+    std::string typed;      ///< standard input
+    Written first, second;  ///< what became of each existing output
+    int questions;          ///< how many times the question was asked
 };
 
 TEST_F(ExistingOutputs, ModesAndAnswers)
@@ -119,10 +125,11 @@ TEST_F(ExistingOutputs, WithoutTerminalTheDefaultSkipsAndSaysSo)
         const CliResult result = Run(mode, "y\n");  // nothing is asked, so nothing is read
         EXPECT_EQ(Output(0), kOld);
         EXPECT_EQ(Output(1), kOld);
-        EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
-            "Skipped existing output file:", m_outputs[0].utf8_string(),
-            "Skipped existing output file:", m_outputs[1].utf8_string(),
-            "Extracted EXIF from 0 out of 2 files."}));
+        EXPECT_EQ(
+            Lines(result.err),
+            (std::vector<std::string>{"Skipped existing output file:", m_outputs[0].utf8_string(),
+                                      "Skipped existing output file:", m_outputs[1].utf8_string(),
+                                      "Extracted EXIF from 0 out of 2 files."}));
         EXPECT_EQ(result.status, 1);
     }
 }
@@ -160,9 +167,9 @@ TEST(OddOutputNames, RefusedOrNumberedAndSaid)
     ASSERT_EQ(0, symlink(outside.File("created.txt").fn_str(), dangling.fn_str()));
     const wxString upperOut = dir.Write("out/IMG_1.JPG.exifdata.txt", kOld);
     ASSERT_EQ(0, link(upperOut.fn_str(), dir.File("out/img_1.jpg.exifdata.txt").fn_str()));
-    const std::vector<wxString> inputs{dir.Write("a.jpg", PhotoOf("A")), dir.Write("b.jpg", PhotoOf("B")),
-                                       dir.Write("IMG_1.JPG", PhotoOf("Upper")),
-                                       dir.Write("img_1.jpg", PhotoOf("Lower"))};
+    const std::vector<wxString> inputs{
+        dir.Write("a.jpg", PhotoOf("A")), dir.Write("b.jpg", PhotoOf("B")),
+        dir.Write("IMG_1.JPG", PhotoOf("Upper")), dir.Write("img_1.jpg", PhotoOf("Lower"))};
     // A reader is waiting, so a run that opened the FIFO would write into it, not hang.
     FifoWatch reader(fifo, FifoWatch::Reader::Waiting);
     std::vector<wxString> args{"--separate", dir.File("out"), "--overwrite=yes"};
@@ -173,11 +180,14 @@ TEST(OddOutputNames, RefusedOrNumberedAndSaid)
     EXPECT_EQ("", reader.Stop());
     EXPECT_FALSE(wxFileName::Exists(outside.File("created.txt")));
     EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(upperOut));
-    EXPECT_EQ(SeparateFileBytes(inputs[3]), ReadFileBytes(dir.File("out/img_1.jpg.exifdata(1).txt")));
-    EXPECT_EQ(Lines(result.err), (std::vector<std::string>{
-        "Error - not a regular file:", fifo.utf8_string(), "Error on output file: " + fifo.utf8_string(),
-        "Error - not a regular file:", dangling.utf8_string(), "Error on output file: " + dangling.utf8_string(),
-        "Extracted EXIF from 2 out of 4 files."}));
+    EXPECT_EQ(SeparateFileBytes(inputs[3]),
+              ReadFileBytes(dir.File("out/img_1.jpg.exifdata(1).txt")));
+    EXPECT_EQ(Lines(result.err),
+              (std::vector<std::string>{"Error - not a regular file:", fifo.utf8_string(),
+                                        "Error on output file: " + fifo.utf8_string(),
+                                        "Error - not a regular file:", dangling.utf8_string(),
+                                        "Error on output file: " + dangling.utf8_string(),
+                                        "Extracted EXIF from 2 out of 4 files."}));
     EXPECT_EQ(result.status, 1);
 }
 
@@ -191,10 +201,10 @@ struct SingleCase
 TEST(ExistingSingleOutput, IsAskedAboutLikeTheSaveDialog)
 {
     const SingleCase cases[] = {
-        {"--text", "--overwrite=yes", Replaced}, {"--text", "--overwrite=no", Kept},
+        {"--text", "--overwrite=yes", Replaced},  {"--text", "--overwrite=no", Kept},
         {"--text", "--overwrite=keep", Numbered}, {"--pdf", "--overwrite=no", Kept},
-        {"--pdf", "--overwrite=keep", Numbered}, {"--csv", "--overwrite=yes", Replaced},
-        {"--csv", "--overwrite=no", Kept}, {"--csv", "--overwrite=keep", Numbered},
+        {"--pdf", "--overwrite=keep", Numbered},  {"--csv", "--overwrite=yes", Replaced},
+        {"--csv", "--overwrite=no", Kept},        {"--csv", "--overwrite=keep", Numbered},
     };
     for (const SingleCase& c : cases) {
         SCOPED_TRACE(std::string(c.option) + " " + c.mode);
@@ -208,10 +218,11 @@ TEST(ExistingSingleOutput, IsAskedAboutLikeTheSaveDialog)
         const std::string numbered = ReadFileBytes(dir.File("all(1)" + ext));
         EXPECT_EQ(now == kOld, c.outcome != Replaced);
         EXPECT_EQ(numbered.empty(), c.outcome != Numbered);
-        std::string expectedErr = "Extracted EXIF from " + std::string(c.outcome == Kept ? "0" : "1") +
-                                  " out of 1 files.\n";
+        std::string expectedErr = "Extracted EXIF from " +
+                                  std::string(c.outcome == Kept ? "0" : "1") + " out of 1 files.\n";
         if (c.outcome == Kept)
-            expectedErr = "Skipped existing output file:\n" + output.utf8_string() + "\n" + expectedErr;
+            expectedErr =
+                "Skipped existing output file:\n" + output.utf8_string() + "\n" + expectedErr;
         EXPECT_EQ(result.err, expectedErr);
     }
 }

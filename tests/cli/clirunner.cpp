@@ -63,8 +63,8 @@ int ExitStatus(pid_t child)
 
 }  // namespace
 
-CliResult RunCli(const std::vector<wxString>& args, const std::string& input, const wxString& folder,
-                 const std::vector<std::string>& environment)
+CliResult RunCli(const std::vector<wxString>& args, const std::string& input,
+                 const wxString& folder, const std::vector<std::string>& environment)
 {
     FILE* in = std::tmpfile();
     FILE* out = std::tmpfile();

@@ -8,9 +8,9 @@
 
 struct CliResult
 {
-    int status = -1;   ///< exit status; -1 when the process did not exit normally
-    std::string out;   ///< standard output
-    std::string err;   ///< standard error
+    int status = -1;  ///< exit status; -1 when the process did not exit normally
+    std::string out;  ///< standard output
+    std::string err;  ///< standard error
 };
 
 /// Runs the program with standard input (holding input), output and error on

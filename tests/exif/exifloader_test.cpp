@@ -37,7 +37,8 @@ LoadOutcome LoadPath(const wxString& path)
     return outcome;
 }
 
-void ExpectSingleError(const LoadOutcome& outcome, const wxString& message, const wxString& function)
+void ExpectSingleError(const LoadOutcome& outcome, const wxString& message,
+                       const wxString& function)
 {
     EXPECT_FALSE(outcome.loaded);
     EXPECT_EQ(outcome.record.m_fileName, "");
@@ -64,16 +65,17 @@ TEST(Load, ParseErrorsReportTheirText)
     TempDir dir;
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
     const wxString function = "wxEXIFFile::ExifParseErrorMessage";
-    ExpectSingleError(LoadPath(dir.Write("empty.jpg", "")), kPrefix + "No JPEG markers, invalid JPEG file.",
-                      function);
-    ExpectSingleError(LoadPath(dir.Write("image.png", png)), kPrefix + "No JPEG markers, invalid JPEG file.",
-                      function);
+    ExpectSingleError(LoadPath(dir.Write("empty.jpg", "")),
+                      kPrefix + "No JPEG markers, invalid JPEG file.", function);
+    ExpectSingleError(LoadPath(dir.Write("image.png", png)),
+                      kPrefix + "No JPEG markers, invalid JPEG file.", function);
     ExpectSingleError(LoadPath(dir.Write("jfif.jpg", Jpeg({Soi(), App0Jfif(), Scan(), Eoi()}))),
                       kPrefix + "No EXIF header found in JPEG file.", function);
     TiffBlock badOrder = MakeOnly();
     badOrder.byteOrderMark = "MI";
     ExpectSingleError(LoadPath(dir.Write("order.jpg", ExifJpeg(badOrder))),
-                      kPrefix + "Byte alignment specified in EXIF file unknown (not Motorola or Intel).",
+                      kPrefix +
+                          "Byte alignment specified in EXIF file unknown (not Motorola or Intel).",
                       function);
     TiffBlock badMagic = MakeOnly();
     badMagic.magic = 43;
@@ -117,11 +119,14 @@ TEST(Load, FileNameCountsUtf16Units)
     // U+00E9 and U+03BC are one unit each, U+1F600 two (a surrogate pair).
     EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("caf\xC3\xA9.jpg"), photo)).record.m_fileName,
               "caf_.jpg");
-    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("Olympus \xCE\xBC 800.JPG"), photo)).record.m_fileName,
+    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("Olympus \xCE\xBC 800.JPG"), photo))
+                  .record.m_fileName,
               "Olympus _ 800.JPG");
     // A byte that is not part of valid UTF-8 is one character.
-    EXPECT_EQ(LoadPath(dir.Write(FileNameFromBytes("Fuji\xFF.jpg"), photo)).record.m_fileName, "Fuji_.jpg");
-    const wxString emoji = wxString::FromUTF8("a\xF0\x9F\x98\x80" "b.jpg");
+    EXPECT_EQ(LoadPath(dir.Write(FileNameFromBytes("Fuji\xFF.jpg"), photo)).record.m_fileName,
+              "Fuji_.jpg");
+    const wxString emoji = wxString::FromUTF8("a\xF0\x9F\x98\x80"
+                                              "b.jpg");
     const LoadOutcome outcome = LoadPath(dir.Write(emoji, photo));
     EXPECT_TRUE(outcome.loaded);
     EXPECT_EQ(outcome.record.m_fileName, "a__b.jpg");
@@ -165,7 +170,8 @@ TEST(ExifParseErrorMessage, TextsByCode)
     const std::pair<int, const char*> texts[] = {
         {EXIF_ERR_NO_JPEG, "No JPEG markers, invalid JPEG file."},
         {EXIF_ERR_NO_EXIF, "No EXIF header found in JPEG file."},
-        {EXIF_ERR_BYTE_ORDER, "Byte alignment specified in EXIF file unknown (not Motorola or Intel)."},
+        {EXIF_ERR_BYTE_ORDER,
+         "Byte alignment specified in EXIF file unknown (not Motorola or Intel)."},
         {EXIF_ERR_CORRUPT, "EXIF header found, but data corrupted."},
         {1986, "Unknown error."},
         {-1, "Unknown error."},

@@ -42,35 +42,47 @@ const SampleCase kSamples[] = {
     // zero-byte file (1982)
     Fails("billcosta/00-empty-file.jpg", EXIF_ERR_NO_JPEG),
     // five JPEGs concatenated (Fujifilm W1, MM)
-    {"billcosta/03-cat-stack.jpg", 0, "FUJIFILM", "FinePix REAL 3D W1", 1, "2015:06:13 21:20:16", 8.0, 100, 0.0, 0.0},
+    {"billcosta/03-cat-stack.jpg", 0, "FUJIFILM", "FinePix REAL 3D W1", 1, "2015:06:13 21:20:16",
+     8.0, 100, 0.0, 0.0},
     // Canon 5D Mk III II; orientation 6; LensSpecification/LensModel; FocalPlane
-    {"digicam/Canon__EOS5D-MIII___K6A7946.JPG", 0, "Canon", "Canon EOS 5D Mark III", 6, "2023:09:01 17:21:05", 5.6, 320, 0.0, 0.0},
+    {"digicam/Canon__EOS5D-MIII___K6A7946.JPG", 0, "Canon", "Canon EOS 5D Mark III", 6,
+     "2023:09:01 17:21:05", 5.6, 320, 0.0, 0.0},
     // HP; tags 0xA432-0xA434 stored as SHORT (pre-standard use; the program must skip them)
-    {"digicam/HP__Photosmart M417__HPIM0005.JPG", 0, "Hewlett-Packard", "Photosmart M417", 1, "2021:06:25 10:16:42", 2.91, 100, 0.0, 0.0},
+    {"digicam/HP__Photosmart M417__HPIM0005.JPG", 0, "Hewlett-Packard", "Photosmart M417", 1,
+     "2021:06:25 10:16:42", 2.91, 100, 0.0, 0.0},
     // Kodak MM; ISO only in MakerNotes
-    {"digicam/Kodak__DC280__KODAK_PC__DCIM__100DC280__DCP_4385.JPG", 0, "EASTMAN KODAK COMPANY", "KODAK DC280 ZOOM DIGITAL CAMERA", 1, "2021:03:11 19:04:58", 3.0, 0, 0.0, 0.0},
+    {"digicam/Kodak__DC280__KODAK_PC__DCIM__100DC280__DCP_4385.JPG", 0, "EASTMAN KODAK COMPANY",
+     "KODAK DC280 ZOOM DIGITAL CAMERA", 1, "2021:03:11 19:04:58", 3.0, 0, 0.0, 0.0},
     // Make/Model/Orientation stored in the Exif IFD, none in IFD0
     {"digicam/Polaroid__PDC 640M__POL_0132.JPG", 0, "", "", 0, "", 2.8, 0, 0.0, 0.0},
     // Sony ILCE-6400 II; LensSpecification/LensModel; MPF; 2.7 MB
-    {"digicam/Sony__A6400__DSC00007.JPG", 0, "SONY", "ILCE-6400", 1, "2024:07:19 09:14:31", 1.8, 100, 0.0, 0.0},
+    {"digicam/Sony__A6400__DSC00007.JPG", 0, "SONY", "ILCE-6400", 1, "2024:07:19 09:14:31", 1.8,
+     100, 0.0, 0.0},
     // Sony Mavica JFIF only, no Exif (1983)
     Fails("digicam/Sony__FD88__MY_PHOTO__E-MAIL__MVC-008E.JPG", EXIF_ERR_NO_EXIF),
     // Casio MM; ISO only in MakerNotes
-    {"exiftool/Casio2.jpg", 0, "CASIO COMPUTER CO.,LTD ", "EX-Z3  ", 1, "2003:06:18 16:54:37", 3.9, 0, 0.0, 0.0},
+    {"exiftool/Casio2.jpg", 0, "CASIO COMPUTER CO.,LTD ", "EX-Z3  ", 1, "2003:06:18 16:54:37", 3.9,
+     0, 0.0, 0.0},
     // first APP1 is an XMP extension segment (1983)
     Fails("exiftool/ExtendedXMP.jpg", EXIF_ERR_NO_EXIF),
     // GoPro MM; GPS N/W, altitude below sea level (ref 1)
-    {"exiftool/GoPro.jpg", 0, Padded("GoPro", 24), Padded("HERO6 Black", 18), 1, "2017:10:03 10:58:29", 2.8, 100, 40.65841919997222, -73.99335429997222},
+    {"exiftool/GoPro.jpg", 0, Padded("GoPro", 24), Padded("HERO6 Black", 18), 1,
+     "2017:10:03 10:58:29", 2.8, 100, 40.65841919997222, -73.99335429997222},
     // Google Pixel 8 Pro II; LensMake/LensModel without LensSpecification; GPS N/W
-    {"exiftool/Google.jpg", 0, "Google", "Pixel 8 Pro", 1, "2023:10:06 22:53:51", 1.68, 1160, 40.40006944444444, -3.714647222222222},
+    {"exiftool/Google.jpg", 0, "Google", "Pixel 8 Pro", 1, "2023:10:06 22:53:51", 1.68, 1160,
+     40.40006944444444, -3.714647222222222},
     // Olympus II (u760,S760)
-    {"exiftool/Olympus2.jpg", 0, "OLYMPUS IMAGING CORP.  ", "u760,S760       ", 1, "2007:02:16 15:09:13", 16.0, 80, 0.0, 0.0},
+    {"exiftool/Olympus2.jpg", 0, "OLYMPUS IMAGING CORP.  ", "u760,S760       ", 1,
+     "2007:02:16 15:09:13", 16.0, 80, 0.0, 0.0},
     // Panasonic II
-    {"exiftool/Panasonic.jpg", 0, "Panasonic", "DMC-FZ3", 1, "2004:08:28 15:55:46", 4.0, 80, 0.0, 0.0},
+    {"exiftool/Panasonic.jpg", 0, "Panasonic", "DMC-FZ3", 1, "2004:08:28 15:55:46", 4.0, 80, 0.0,
+     0.0},
     // Pentax MM
-    {"exiftool/Pentax.jpg", 0, "PENTAX Corporation ", "PENTAX K10D        ", 8, "2008:03:02 12:01:23", 13.0, 100, 0.0, 0.0},
+    {"exiftool/Pentax.jpg", 0, "PENTAX Corporation ", "PENTAX K10D        ", 8,
+     "2008:03:02 12:01:23", 13.0, 100, 0.0, 0.0},
     // Ricoh MM; GPS DOP; copyright
-    {"exiftool/Ricoh2.jpg", 0, "RICOH      ", "Caplio Pro G3  ", 1, "2006:05:26 11:48:48", 5.5, 125, 42.034575, -0.5075027777777777},
+    {"exiftool/Ricoh2.jpg", 0, "RICOH      ", "Caplio Pro G3  ", 1, "2006:05:26 11:48:48", 5.5, 125,
+     42.034575, -0.5075027777777777},
     // Sigma II
     {"exiftool/Sigma.jpg", 0, "SIGMA", "SIGMA SD10", 1, "2003:11:27 10:31:34", 8.0, 100, 0.0, 0.0},
     // 65 bytes, no FF D9 (1982)
@@ -78,7 +90,8 @@ const SampleCase kSamples[] = {
     // PNG with eXIf chunk (non-JPEG)
     Fails("exiv2/1343_exif.png", EXIF_ERR_NO_JPEG),
     // Canon S5 IS MM; GPS N/W, altitude ref 1
-    {"exiv2/FurnaceCreekInn.jpg", 0, "Canon", "Canon PowerShot S5 IS", 1, "2008:05:08 09:54:28", 4.0, 80, 36.44833333333333, -116.85499999999999},
+    {"exiv2/FurnaceCreekInn.jpg", 0, "Canon", "Canon PowerShot S5 IS", 1, "2008:05:08 09:54:28",
+     4.0, 80, 36.44833333333333, -116.85499999999999},
     // XMP first APP1 (1983)
     Fails("exiv2/exiv2-bug1040.jpg", EXIF_ERR_NO_EXIF),
     // Exif tags stored in IFD0, no Exif IFD
@@ -90,25 +103,35 @@ const SampleCase kSamples[] = {
     // APP1 reaches past the last FF D9 (1985); bad entry formats
     Fails("exiv2/issue_3455_sigma_print0x0008_empty.jpg", EXIF_ERR_CORRUPT),
     // Nikon D800 MM; MPF; GPS N/E + altitude
-    {"exiv2/pr_1994_poc2.jpg", 0, "NIKON CORPORATION", "NIKON D800", 1, "2012:10:31 14:52:33", 7.1, 200, 47.8318, 12.988056666666667},
+    {"exiv2/pr_1994_poc2.jpg", 0, "NIKON CORPORATION", "NIKON D800", 1, "2012:10:31 14:52:33", 7.1,
+     200, 47.8318, 12.988056666666667},
     // Canon II; FocalPlane res; SubSec; GPS IFD holding only the version
-    {"ianare/Canon_40D.jpg", 0, "Canon", "Canon EOS 40D", 1, "2008:05:30 15:56:01", 7.1, 100, 0.0, 0.0},
+    {"ianare/Canon_40D.jpg", 0, "Canon", "Canon EOS 40D", 1, "2008:05:30 15:56:01", 7.1, 100, 0.0,
+     0.0},
     // Fujifilm MM
-    {"ianare/Fujifilm_FinePix_E500.jpg", 0, "FUJIFILM", "FinePix E500   ", 1, "2006:08:17 09:24:48", 2.9, 100, 0.0, 0.0},
+    {"ianare/Fujifilm_FinePix_E500.jpg", 0, "FUJIFILM", "FinePix E500   ", 1, "2006:08:17 09:24:48",
+     2.9, 100, 0.0, 0.0},
     // Kodak II; GPS south/east
-    {"ianare/Kodak_CX7530.jpg", 0, "EASTMAN KODAK COMPANY", "KODAK CX7530 ZOOM DIGITAL CAMERA", 1, "2005:08:13 09:47:23", 4.6, 0, -0.37129999999999996, 36.056416666666664},
+    {"ianare/Kodak_CX7530.jpg", 0, "EASTMAN KODAK COMPANY", "KODAK CX7530 ZOOM DIGITAL CAMERA", 1,
+     "2005:08:13 09:47:23", 4.6, 0, -0.37129999999999996, 36.056416666666664},
     // Nikon II; description
-    {"ianare/Nikon_COOLPIX_P1.jpg", 0, "NIKON", "COOLPIX P1", 1, "2008:03:07 09:55:46", 6.0, 50, 0.0, 0.0},
+    {"ianare/Nikon_COOLPIX_P1.jpg", 0, "NIKON", "COOLPIX P1", 1, "2008:03:07 09:55:46", 6.0, 50,
+     0.0, 0.0},
     // Samsung; copyright; odd model text
-    {"ianare/Samsung_Digimax_i50_MP3.jpg", 0, "Samsung Techwin", "<Digimax i50 MP3, Samsung #1 MP3>", 1, "2006:08:15 17:50:57", 3.5, 150, 0.0, 0.0},
+    {"ianare/Samsung_Digimax_i50_MP3.jpg", 0, "Samsung Techwin",
+     "<Digimax i50 MP3, Samsung #1 MP3>", 1, "2006:08:15 17:50:57", 3.5, 150, 0.0, 0.0},
     // Ricoh MM; copyright
-    {"ianare/exif-org__ricoh-rdc5300.jpg", 0, "RICOH      ", "RDC-5300       ", 1, "2000:05:31 21:50:40", 0.0, 0, 0.0, 0.0},
+    {"ianare/exif-org__ricoh-rdc5300.jpg", 0, "RICOH      ", "RDC-5300       ", 1,
+     "2000:05:31 21:50:40", 0.0, 0, 0.0, 0.0},
     // Sony MM
-    {"ianare/exif-org__sony-d700.jpg", 0, Padded("SONY", 1), Padded("DSC-D700", 1), 1, "1998:12:01 14:22:36", 0.0, 200, 0.0, 0.0},
+    {"ianare/exif-org__sony-d700.jpg", 0, Padded("SONY", 1), Padded("DSC-D700", 1), 1,
+     "1998:12:01 14:22:36", 0.0, 200, 0.0, 0.0},
     // Nikon P6000; GPS north/east, date/time
-    {"ianare/gps__DSCN0010.jpg", 0, "NIKON", "COOLPIX P6000", 1, "2008:10:22 16:28:39", 5.9, 64, 43.46744833333334, 11.885126666663888},
+    {"ianare/gps__DSCN0010.jpg", 0, "NIKON", "COOLPIX P6000", 1, "2008:10:22 16:28:39", 5.9, 64,
+     43.46744833333334, 11.885126666663888},
     // Apple MM; GPS north/west + altitude; LensSpecification/LensMake/LensModel; 2 MB
-    {"ianare/hdr__iphone_hdr_NO.jpg", 0, "Apple", "iPhone 6", 1, "2015:04:10 20:12:23", 2.2, 32, 40.44697222222222, -3.724752777777778},
+    {"ianare/hdr__iphone_hdr_NO.jpg", 0, "Apple", "iPhone 6", 1, "2015:04:10 20:12:23", 2.2, 32,
+     40.44697222222222, -3.724752777777778},
     // XMP-only first APP1 (1983)
     Fails("ianare/invalid__image01088.jpg", EXIF_ERR_NO_EXIF),
     // long ImageDescription; copyright; no make
@@ -122,25 +145,34 @@ const SampleCase kSamples[] = {
     // Exif IFD pointer stored with wrong type
     {"ianare/tests__30-type_error.jpg", 0, "", "", 0, "2013:07:05 03:18:27", 0.0, 0, 0.0, 0.0},
     // empty GPS IFD; MPF APP2
-    {"ianare/tests__45-gps_ifd.jpg", 0, "Polyphony Digital Inc.", "Gran Turismo 5", 1, "2012:06:23 06:55:49", 45.0, 0, 0.0, 0.0},
+    {"ianare/tests__45-gps_ifd.jpg", 0, "Polyphony Digital Inc.", "Gran Turismo 5", 1,
+     "2012:06:23 06:55:49", 45.0, 0, 0.0, 0.0},
     // Samsung SM-G930F MM; GPS DOP; zero-length string
-    {"ianare/tests__67-0_length_string.jpg", 0, "samsung", "SM-G930F", 1, "", 0.0, 0, 51.025, 7.591944444444444},
+    {"ianare/tests__67-0_length_string.jpg", 0, "samsung", "SM-G930F", 1, "", 0.0, 0, 51.025,
+     7.591944444444444},
     // Nikon D70s; LensSpecification + LensModel; GPS N/E + altitude
-    {"ianare/tests__87_OSError.jpg", 0, "NIKON CORPORATION", "NIKON D70s", 1, "2005:12:14 14:39:47", 29.0, 1000, 43.78559443333333, 11.234619433333334},
-    // XMP APP1 first, Exif APP1 second: a plain search for the first FF E1 finds no Exif; exiftool reads the Exif
+    {"ianare/tests__87_OSError.jpg", 0, "NIKON CORPORATION", "NIKON D70s", 1, "2005:12:14 14:39:47",
+     29.0, 1000, 43.78559443333333, 11.234619433333334},
+    // XMP APP1 first, Exif APP1 second: a plain search for the first FF E1 finds no Exif; exiftool
+    // reads the Exif
     {"ianare/xmp__no_exif.jpg", 0, "", "", 1, "", 0.0, 0, 0.0, 0.0},
     // Apple MM; GPS N/E; space in name
-    {"mei/Apple iPhone 4.jpg", 0, "Apple", "iPhone 4", 1, "2011:01:13 14:33:39", 2.8, 500, 41.853, 12.488833333333334},
+    {"mei/Apple iPhone 4.jpg", 0, "Apple", "iPhone 4", 1, "2011:01:13 14:33:39", 2.8, 500, 41.853,
+     12.488833333333334},
     // Canon stored MM; LensInfo misplaced in IFD0
-    {"mei/Canon EOS REBEL T3i.jpg", 0, "Canon", "Canon EOS REBEL T3i", 1, "2014:03:05 05:28:09", 14.0, 400, 0.0, 0.0},
+    {"mei/Canon EOS REBEL T3i.jpg", 0, "Canon", "Canon EOS REBEL T3i", 1, "2014:03:05 05:28:09",
+     14.0, 400, 0.0, 0.0},
     // first APP1 is Casio QVCI with length 14 (1985)
     Fails("mei/Casio QV-7000SX.jpg", EXIF_ERR_CORRUPT),
     // Fujifilm; GPS N/W without altitude; parentheses in name
-    {"mei/FujiFilm FinePixS1Pro (1).jpg", 0, "FUJIFILM", "FinePixS1Pro", 1, "2002:07:13 15:58:28", 0.640234375, 0, 54.989666666666665, -1.9141666666666666},
+    {"mei/FujiFilm FinePixS1Pro (1).jpg", 0, "FUJIFILM", "FinePixS1Pro", 1, "2002:07:13 15:58:28",
+     0.640234375, 0, 54.989666666666665, -1.9141666666666666},
     // HTC MM; GPS N/E + altitude
-    {"mei/HTC Desire.jpg", 0, "HTC", "HTC Desire", 1, "2011:05:06 09:59:48", 0.0, 53, 45.50066666666667, 9.110333333333333},
+    {"mei/HTC Desire.jpg", 0, "HTC", "HTC Desire", 1, "2011:05:06 09:59:48", 0.0, 53,
+     45.50066666666667, 9.110333333333333},
     // fuzzed: a stray FF E1 after the header parses as an Exif block; exiftool sees no Exif
-    {"mei/ImageTestSuite__3ef05501315073d9d4e1c6b654d99ac0.jpg", 0, "", "", 0, "", 0.0, 0, 0.0, 0.0},
+    {"mei/ImageTestSuite__3ef05501315073d9d4e1c6b654d99ac0.jpg", 0, "", "", 0, "", 0.0, 0, 0.0,
+     0.0},
     // fuzzed: first FF E1 lies inside the APP0 segment (1983)
     Fails("mei/ImageTestSuite__5633ed9d0eb700d0093bf85d86a95ebf.jpg", EXIF_ERR_NO_EXIF),
     // fuzzed: bad TIFF magic (1985)
@@ -150,13 +182,17 @@ const SampleCase kSamples[] = {
     // Canon EOS-1D MM
     {"mei/Issue 122.jpg", 0, "Canon", "Canon EOS-1D", 1, "2002:01:19 16:47:42", 2.8, 400, 0.0, 0.0},
     // Apple iPhone XR, 2.8 KB, full lens + GPS data
-    {"mei/Issue 508.jpg", 0, "Apple", "iPhone XR", 0, "2020:09:02 18:52:42", 1.8, 25, 43.85946944444444, 15.503283333333334},
+    {"mei/Issue 508.jpg", 0, "Apple", "iPhone XR", 0, "2020:09:02 18:52:42", 1.8, 25,
+     43.85946944444444, 15.503283333333334},
     // Minolta; exposure time and F-number only in MakerNotes
-    {"mei/Minolta DiMAGE 5.jpg", 0, "Minolta Co., Ltd.", "DiMAGE 5", 1, "2001:09:01 11:14:24", 0.0, 100, 0.0, 0.0},
+    {"mei/Minolta DiMAGE 5.jpg", 0, "Minolta Co., Ltd.", "DiMAGE 5", 1, "2001:09:01 11:14:24", 0.0,
+     100, 0.0, 0.0},
     // Nikon D1X II; ISO only in MakerNotes; SubSec; copyright
-    {"mei/Nikon D1X.jpg", 0, "NIKON CORPORATION", "NIKON D1X", 0, "2003:08:06 18:04:34", 4.8, 0, 0.0, 0.0},
+    {"mei/Nikon D1X.jpg", 0, "NIKON CORPORATION", "NIKON D1X", 0, "2003:08:06 18:04:34", 4.8, 0,
+     0.0, 0.0},
     // non-ASCII file name, upper-case .JPG; GPS IFD without position
-    {"mei/Olympus μ Digital 800.JPG", 0, "Digital", "Digital Cam", 1, "2006:04:26 00:26:14", 7.4, 100, 0.0, 0.0},
+    {"mei/Olympus μ Digital 800.JPG", 0, "Digital", "Digital Cam", 1, "2006:04:26 00:26:14", 7.4,
+     100, 0.0, 0.0},
     // trail camera, no Make; DateTimeOriginal only in MakerNotes
     {"mei/Reconyx HC500 firmware 3.3.0.jpg", 0, "", "", 0, "", 0.0, 50, 0.0, 0.0},
     // no APP1 at all (1983)
@@ -164,7 +200,8 @@ const SampleCase kSamples[] = {
     // truncated: only FF D9 is the thumbnail one inside APP1 (1985); ImageDescription in ExifIFD
     Fails("mei/User Comment Encoding.jpg", EXIF_ERR_CORRUPT),
     // Xiaomi; empty GPS IFD
-    {"pillow/empty_gps_ifd.jpg", 0, "Xiaomi", "Redmi Note 9S", 6, "2020:07:27 14:46:48", 1.79, 25600, 0.0, 0.0},
+    {"pillow/empty_gps_ifd.jpg", 0, "Xiaomi", "Redmi Note 9S", 6, "2020:07:27 14:46:48", 1.79,
+     25600, 0.0, 0.0},
     // X/Y resolution with zero denominator
     {"pillow/exif-dpi-zerodivision.jpg", 0, "", "", 1, "", 0.0, 0, 0.0, 0.0},
     // GPS altitude ref 1 without position; LensSpecification 1/1/1/1
@@ -172,7 +209,8 @@ const SampleCase kSamples[] = {
     // Exif IFD pointer of type ASCII
     {"pillow/exif_typeerror.jpg", 0, "", "", 0, "2010:07:11 13:53:00", 0.0, 0, 0.0, 0.0},
     // MPO, Apple iPhone 14 Pro Max; lens tags
-    {"pillow/frame_size.mpo", 0, "Apple", "iPhone 14 Pro Max", 1, "2025:09:07 14:16:43", 1.78, 640, 0.0, 0.0},
+    {"pillow/frame_size.mpo", 0, "Apple", "iPhone 14 Pro Max", 1, "2025:09:07 14:16:43", 1.78, 640,
+     0.0, 0.0},
     // JFIF only, no Exif (1983)
     Fails("pillow/hopper.jpg", EXIF_ERR_NO_EXIF),
     // II orientation 3
@@ -188,13 +226,15 @@ const SampleCase kSamples[] = {
     // two Exif APP1 segments
     {"pillow/multiple_exif.jpg", 0, "", "", 0, "", 0.0, 0, 0.0, 0.0},
     // MPO, Nintendo 3DS, MM
-    {"pillow/sugarshack.mpo", 0, "Nintendo", "Nintendo 3DS", 0, "2014:03:02 14:17:39", 0.0, 0, 0.0, 0.0},
+    {"pillow/sugarshack.mpo", 0, "Nintendo", "Nintendo 3DS", 0, "2014:03:02 14:17:39", 0.0, 0, 0.0,
+     0.0},
     // APP1 length 15 (1985)
     Fails("pillow/truncated_exif_dpi.jpg", EXIF_ERR_CORRUPT),
     // no FF D9 (1982)
     Fails("pillow/truncated_jpeg.jpg", EXIF_ERR_NO_JPEG),
     // Google Pixel 6 II; GPS N/E + altitude; MPF gain map
-    {"pillow/ultrahdr.jpg", 0, "Google", "Pixel 6", 1, "2024:05:07 09:33:04", 1.85, 89, 30.62765, 119.73876666666666},
+    {"pillow/ultrahdr.jpg", 0, "Google", "Pixel 6", 1, "2024:05:07 09:33:04", 1.85, 89, 30.62765,
+     119.73876666666666},
 };
 
 const std::map<int, wxString> kMessages = {
@@ -276,7 +316,10 @@ TEST(Samples, FurtherValues)
     // One underscore for the non-ASCII character of the name.
     EXPECT_EQ(load("mei/Olympus \xCE\xBC Digital 800.JPG").m_fileName, "Olympus _ Digital 800.JPG");
     // The first Exif APP1 of two; its description holds an FF E1 pair.
-    EXPECT_EQ(load("pillow/multiple_exif.jpg").m_imageDescription, std::string("first\xFF\xE1\x00\x0F" "Exi", 12));
+    EXPECT_EQ(load("pillow/multiple_exif.jpg").m_imageDescription,
+              std::string("first\xFF\xE1\x00\x0F"
+                          "Exi",
+                          12));
     EXPECT_FALSE(load("ianare/xmp__no_exif.jpg").m_intelByteOrder);
     EXPECT_EQ(load("ianare/xmp__no_exif.jpg").m_software, "Adobe Photoshop CC (Macintosh)");
 }

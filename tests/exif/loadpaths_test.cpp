@@ -62,7 +62,11 @@ LoadResult LoadThroughLoader(const wxString& path)
     return result;
 }
 
-enum class ReadPath { Part, WholeFile };
+enum class ReadPath
+{
+    Part,
+    WholeFile
+};
 
 /// Whether the loader reads part of this file or all of it.
 ReadPath PathFor(const wxString& path)
@@ -136,27 +140,48 @@ std::vector<LoadCase> LoadCases()
     const std::string motorola = ExifApp1(CameraBlock(ByteOrder::Motorola));
     const std::string photo = Jpeg({Soi(), App0Jfif(), intel, ImageData(kLarge), Eoi()});
     // The last end marker straddles the start of the second, 64 KiB tail read.
-    std::string straddling = Jpeg({Soi(), intel, ImageData(kLarge), Eoi()}) + std::string(65535, '\0');
+    std::string straddling =
+        Jpeg({Soi(), intel, ImageData(kLarge), Eoi()}) + std::string(65535, '\0');
     return {
         {"camera photo, Intel order", photo, ReadPath::Part},
-        {"camera photo, Motorola order", Jpeg({Soi(), motorola, ImageData(kLarge), Eoi()}), ReadPath::Part},
+        {"camera photo, Motorola order", Jpeg({Soi(), motorola, ImageData(kLarge), Eoi()}),
+         ReadPath::Part},
         {"small photo read whole", ExifJpeg(CameraBlock(ByteOrder::Intel)), ReadPath::WholeFile},
         {"value stored in the image data", PhotoWithValueInImageData(40000), ReadPath::Part},
-        {"value beyond the end of the image", PhotoWithValueInImageData(kLarge * 4), ReadPath::Part},
+        {"value beyond the end of the image", PhotoWithValueInImageData(kLarge * 4),
+         ReadPath::Part},
         {"GPS directory in the image data", PhotoWithGpsDirectoryAt(40000), ReadPath::Part},
         {"GPS directory beyond the image", PhotoWithGpsDirectoryAt(0x7FFFFFF0), ReadPath::Part},
-        {"no Exif segment", Jpeg({Soi(), App0Jfif(), ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
-        {"Exif behind a 60 KiB APP2", Jpeg({Soi(), App2(60000), intel, ImageData(3 * kLarge), Eoi()}), ReadPath::Part},
-        {"Exif behind 200 KiB of APP2", Jpeg({Soi(), App2(65000), App2(65000), App2(65000), intel, ImageData(kLarge), Eoi()}), ReadPath::Part},
-        {"APP1 found only by searching", Jpeg({Soi(), "\x01\x02", intel, ImageData(kLarge), Eoi()}), ReadPath::WholeFile},
+        {"no Exif segment", Jpeg({Soi(), App0Jfif(), ImageData(kLarge), Eoi()}),
+         ReadPath::WholeFile},
+        {"Exif behind a 60 KiB APP2",
+         Jpeg({Soi(), App2(60000), intel, ImageData(3 * kLarge), Eoi()}), ReadPath::Part},
+        {"Exif behind 200 KiB of APP2",
+         Jpeg({Soi(), App2(65000), App2(65000), App2(65000), intel, ImageData(kLarge), Eoi()}),
+         ReadPath::Part},
+        {"APP1 found only by searching", Jpeg({Soi(), "\x01\x02", intel, ImageData(kLarge), Eoi()}),
+         ReadPath::WholeFile},
         {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Part},
         {"padding after the end marker", photo + std::string(10000, 'T'), ReadPath::Part},
         {"much data after the end marker", photo + std::string(kLarge, 'T'), ReadPath::WholeFile},
         {"end marker straddling the tail", straddling, ReadPath::WholeFile},
         {"no end marker", Jpeg({Soi(), intel, ImageData(kLarge)}), ReadPath::WholeFile},
-        {"Exif segment too short", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 12), ImageData(kLarge), Eoi()}), ReadPath::Part},
-        {"Exif segment longer than the file", Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 0xFFF0)}) + std::string(20000, 'x') + Eoi(), ReadPath::Part},
-        {"byte order unknown", Jpeg({Soi(), [] { TiffBlock t; t.byteOrderMark = "XX"; return ExifApp1(t); }(), ImageData(kLarge), Eoi()}), ReadPath::Part},
+        {"Exif segment too short",
+         Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 12), ImageData(kLarge), Eoi()}),
+         ReadPath::Part},
+        {"Exif segment longer than the file",
+         Jpeg({Soi(), ExifApp1(CameraBlock(ByteOrder::Intel), 0xFFF0)}) + std::string(20000, 'x') +
+             Eoi(),
+         ReadPath::Part},
+        {"byte order unknown",
+         Jpeg({Soi(),
+               [] {
+                   TiffBlock t;
+                   t.byteOrderMark = "XX";
+                   return ExifApp1(t);
+               }(),
+               ImageData(kLarge), Eoi()}),
+         ReadPath::Part},
         {"MPO: two photos", photo + photo, ReadPath::Part},
         {"empty file", "", ReadPath::WholeFile},
     };
@@ -177,7 +202,8 @@ TEST(LoadPaths, ValueInImageDataIsReadFromThere)
 {
     // The fallback is not merely taken but gives the value the file holds.
     TempDir dir;
-    const LoadResult result = LoadThroughLoader(dir.Write("p.jpg", PhotoWithValueInImageData(40000)));
+    const LoadResult result =
+        LoadThroughLoader(dir.Write("p.jpg", PhotoWithValueInImageData(40000)));
     ASSERT_TRUE(result.loaded);
     // 20 bytes from 40000 into the image data, beyond the first read; no NUL among them to drop.
     const std::string stored = ImageData(kLarge).substr(Scan().size() + 40000, 20);

@@ -39,13 +39,22 @@ struct PhotoPrefixes
 
 const PhotoPrefixes kPhotos[] = {
     // The thumbnail's FF D9 ends 2 bytes before the APP1 segment does.
-    {"digicam/Canon__EOS5D-MIII___K6A7946.JPG", 98638, 20338, 20340,
+    {"digicam/Canon__EOS5D-MIII___K6A7946.JPG",
+     98638,
+     20338,
+     20340,
      {{0, 20338, EXIF_ERR_NO_JPEG}, {20338, 98638, EXIF_ERR_CORRUPT}, {98638, 98639, EXIF_OK}}},
     // The thumbnail's FF D9 is the last thing in the APP1 segment.
-    {"ianare/gps__DSCN0010.jpg", 161713, 11262, 11262,
+    {"ianare/gps__DSCN0010.jpg",
+     161713,
+     11262,
+     11262,
      {{0, 11262, EXIF_ERR_NO_JPEG}, {11262, 161714, EXIF_OK}}},
     // No thumbnail: the only FF D9 ends the file.
-    {"ianare/exif-org__sony-d700.jpg", 79446, 79446, 15062,
+    {"ianare/exif-org__sony-d700.jpg",
+     79446,
+     79446,
+     15062,
      {{0, 79446, EXIF_ERR_NO_JPEG}, {79446, 79447, EXIF_OK}}},
 };
 
@@ -102,7 +111,8 @@ TEST_P(PhotoPrefix, EveryPrefixHasItsDerivedResult)
     ASSERT_EQ(photo.firstEoiEnd, FirstEoiEnd(bytes));
     ASSERT_EQ(std::string("\xFF\xE1", 2), bytes.substr(2, 2));
     ASSERT_EQ("Exif", bytes.substr(6, 4));
-    const size_t app1Length = static_cast<unsigned char>(bytes[4]) << 8 | static_cast<unsigned char>(bytes[5]);
+    const size_t app1Length =
+        static_cast<unsigned char>(bytes[4]) << 8 | static_cast<unsigned char>(bytes[5]);
     ASSERT_EQ(photo.app1End, 4 + app1Length);
 
     const ParsedImage whole = ParseExactCopy(bytes);

@@ -51,7 +51,8 @@ std::vector<std::string> Words(const std::string& line, std::string& error)
         inWord = true;
         if (c == '"') {
             quoted = !quoted;
-        } else if (c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' && std::isxdigit(static_cast<unsigned char>(line[i + 2])) &&
+        } else if (c == '\\' && i + 3 < line.size() && line[i + 1] == 'x' &&
+                   std::isxdigit(static_cast<unsigned char>(line[i + 2])) &&
                    std::isxdigit(static_cast<unsigned char>(line[i + 3]))) {
             word += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
             i += 3;
@@ -126,7 +127,8 @@ TEST_P(RegressionInputs, GiveTheirExpectedResult)
 
 INSTANTIATE_TEST_SUITE_P(Files, RegressionInputs, testing::ValuesIn(ReadExpectations()),
                          [](const testing::TestParamInfo<RegressionInput>& info) {
-                             return CaseName(info.param.file) + "Line" + std::to_string(info.param.line);
+                             return CaseName(info.param.file) + "Line" +
+                                    std::to_string(info.param.line);
                          });
 
 TEST(RegressionInputFolder, EveryInputHasItsLineOnce)

@@ -12,7 +12,8 @@
 #include <iterator>
 
 namespace {
-const wxString kPhotoWildcard = "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.jpg;*.jpeg;*.mpo|All Files (*.*)|*.*||";
+const wxString kPhotoWildcard =
+    "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.jpg;*.jpeg;*.mpo|All Files (*.*)|*.*||";
 
 // Stands in for the multi-select dialog: answers with a fixed list and
 // records what it was asked.
@@ -39,7 +40,8 @@ protected:
     void SetUp() override { m_previous = ztFileCommon::SetInputFilesPrompt(FakePrompt::Prompt); }
     void TearDown() override { ztFileCommon::SetInputFilesPrompt(m_previous); }
 
-    int Select(int answer, std::initializer_list<wxString> chosen, bool sort = true, const wxString& title = "")
+    int Select(int answer, std::initializer_list<wxString> chosen, bool sort = true,
+               const wxString& title = "")
     {
         FakePrompt::answer = answer;
         FakePrompt::chosen = wxArrayString();
@@ -47,7 +49,8 @@ protected:
             FakePrompt::chosen.push_back(path);
         m_paths = wxArrayString();
         m_paths.push_back("left over from before");
-        return ztFileCommon::SelectInputFiles(nullptr, m_folder, kPhotoWildcard, &m_paths, title, sort);
+        return ztFileCommon::SelectInputFiles(nullptr, m_folder, kPhotoWildcard, &m_paths, title,
+                                              sort);
     }
 
     TempDir m_dir;
@@ -71,11 +74,13 @@ TEST_F(InputChooser, SortsByCharacterCodeAndTakesTheFolderOfTheFirstFile)
     EXPECT_EQ(m_paths[1], a);
     EXPECT_EQ(m_folder, m_dir.File("photos"));
 
-    EXPECT_EQ(Select(wxID_OK, {m_dir.File("x/../second/a.jpg"), m_dir.File("second/B.jpg")}, false, "Pick"),
+    EXPECT_EQ(Select(wxID_OK, {m_dir.File("x/../second/a.jpg"), m_dir.File("second/B.jpg")}, false,
+                     "Pick"),
               wxID_OK);
     EXPECT_EQ(FakePrompt::title, "Pick");
     ASSERT_EQ(m_paths.size(), 2u);
-    EXPECT_EQ(m_paths[0], m_dir.File("x/../second/a.jpg")) << "without sort the order is the dialog's";
+    EXPECT_EQ(m_paths[0], m_dir.File("x/../second/a.jpg"))
+        << "without sort the order is the dialog's";
     EXPECT_EQ(m_folder, m_dir.File("second")) << "the folder is normalized";
 }
 
@@ -99,8 +104,9 @@ TEST(InputFilesDialog, ChoosesAFileWithFiltersThatIgnoreLetterCase)
     wxArrayString paths;
     FileChooserSeen seen;
     int result = 0;
-    wxTEST_DIALOG(result = ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
-                  ExpectFileChooser(photo).Recording(seen));
+    wxTEST_DIALOG(
+        result = ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
+        ExpectFileChooser(photo).Recording(seen));
 
     EXPECT_EQ(seen.title, "Select Input Files...");
     EXPECT_EQ(seen.directory, dir.Path());
@@ -140,7 +146,8 @@ TEST(OutputFileDialog, ConfirmedNewFileSetsPathLowerCaseExtensionAndFolder)
     FileChooserSeen seen;
     LogCapture log;
     int result = 0;
-    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, "PDF Files (*.pdf)|*.pdf||", path, ext, ""),
+    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(
+                      nullptr, folder, "PDF Files (*.pdf)|*.pdf||", path, ext, ""),
                   ExpectFileChooser(report).Recording(seen));
 
     EXPECT_EQ(seen.title, "Select Output File Name...");
@@ -163,8 +170,9 @@ TEST(OutputFileDialog, CancelChangesNothingAndThePresetNameKeepsDollarSigns)
     wxString folder = dir.Path(), path = preset, ext = "old";
     FileChooserSeen seen;
     int result = 0;
-    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||", path, ext,
-                                                          "Output File Name..."),
+    wxTEST_DIALOG(result =
+                      ztFileCommon::SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||",
+                                                     path, ext, "Output File Name..."),
                   ExpectFileChooser("", wxID_CANCEL).Recording(seen));
 
     EXPECT_EQ(seen.title, "Output File Name...");
@@ -187,8 +195,8 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
         FileChooserSeen seen;
         LogCapture log;
         int result = 0;
-        wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||", path,
-                                                              ext, ""),
+        wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(
+                          nullptr, folder, "Text Files (*.txt)|*.txt||", path, ext, ""),
                       ExpectFileChooser(refused).Recording(seen));
         EXPECT_EQ(result, wxID_CANCEL);
         EXPECT_EQ(path, refused);
@@ -203,7 +211,8 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
     const wxString refused = dir.Write("Report.TXT", "old content");
     ASSERT_EQ(chmod(dir.Path().utf8_string().c_str(), 0755), 0);
     ASSERT_EQ(chmod(refused.utf8_string().c_str(), 0444), 0);
-    const ChildRun run = RunCurrentTestUnprivileged({{"VANTRELL_REFUSED_FILE", refused.utf8_string()}});
+    const ChildRun run =
+        RunCurrentTestUnprivileged({{"VANTRELL_REFUSED_FILE", refused.utf8_string()}});
     if (!run.skipReason.empty())
         GTEST_SKIP() << run.skipReason;
     EXPECT_EQ(run.exitCode, 0) << run.output;
@@ -211,7 +220,8 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
     EXPECT_EQ(ReadFileBytes(refused), "old content");
 }
 
-const wxString kTwoKindsWildcard = "Text Files (*.txt)|*.txt|PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
+const wxString kTwoKindsWildcard =
+    "Text Files (*.txt)|*.txt|PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*||";
 
 // GTK saves a name typed without extension as typed.
 TEST(OutputFileDialog, NameTypedWithoutExtensionGetsTheSelectedFiltersOne)
@@ -237,8 +247,10 @@ TEST(OutputFileDialog, NameTypedWithoutExtensionGetsTheSelectedFiltersOne)
         wxString folder = dir.Path(), path, ext;
         FileChooserSeen seen;
         int result = 0;
-        wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-                      ExpectFileChooser(dir.File(c.typed)).SelectingFilter(c.filterIndex).Recording(seen));
+        wxTEST_DIALOG(
+            result =
+                ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+            ExpectFileChooser(dir.File(c.typed)).SelectingFilter(c.filterIndex).Recording(seen));
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(path, dir.File(c.saved));
         EXPECT_EQ(ext, c.ext);
@@ -259,10 +271,11 @@ TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSay
 
     // Declined: back to the dialog with the typed name and the filter, as
     // after the toolkit's own question; cancelled there, nothing changes.
-    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-                  ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
-                  ExpectQuestion(wxID_NO).Recording(question),
-                  ExpectFileChooser("", wxID_CANCEL).Recording(second));
+    wxTEST_DIALOG(
+        result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+        ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
+        ExpectQuestion(wxID_NO).Recording(question),
+        ExpectFileChooser("", wxID_CANCEL).Recording(second));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(second.presetName, "report");
     EXPECT_EQ(second.directory, dir.Path());
@@ -272,17 +285,21 @@ TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSay
     EXPECT_EQ(folder, dir.File("elsewhere"));
 
     EXPECT_EQ(question.caption, "Warning");
-    EXPECT_EQ(question.message, wxString::FromUTF8("A file named “report.pdf” already exists.  Do you want to replace it?"));
+    EXPECT_EQ(question.message,
+              wxString::FromUTF8(
+                  "A file named “report.pdf” already exists.  Do you want to replace it?"));
     EXPECT_EQ(question.extendedMessage,
-              wxString::FromUTF8("The file already exists in “") + wxFileName(dir.Path()).GetFullName() +
+              wxString::FromUTF8("The file already exists in “") +
+                  wxFileName(dir.Path()).GetFullName() +
                   wxString::FromUTF8("”.  Replacing it will overwrite its contents."));
     EXPECT_EQ(question.yes, "_Replace");
     EXPECT_EQ(question.no, "_Cancel");
     EXPECT_EQ(question.style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
 
-    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-                  ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
-                  ExpectQuestion(wxID_YES).Recording(question));
+    wxTEST_DIALOG(
+        result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+        ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
+        ExpectQuestion(wxID_YES).Recording(question));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(path, existing);
     EXPECT_EQ(ext, "pdf");
@@ -298,12 +315,14 @@ TEST(FolderDialog, ConfirmSetsTheFolderCancelKeepsIt)
 
     wxString folder = dir.Path();
     int result = 0;
-    wxTEST_DIALOG(result = ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", false),
+    wxTEST_DIALOG(result =
+                      ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", false),
                   ExpectFolderChooser(chosen));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(folder, chosen);
 
-    wxTEST_DIALOG(result = ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", true),
+    wxTEST_DIALOG(result =
+                      ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", true),
                   ExpectFolderChooser(dir.Path(), wxID_CANCEL));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(folder, chosen);
@@ -324,8 +343,9 @@ TEST(FolderDialog, OpensInTheFolderOrInDocumentsWhenItIsMissing)
         SCOPED_TRACE(c.folder.utf8_string());
         wxString folder = c.folder;
         FolderChooserSeen seen;
-        wxTEST_DIALOG(ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", c.mustExist),
-                      ExpectFolderChooser("", wxID_CANCEL).Recording(seen));
+        wxTEST_DIALOG(
+            ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", c.mustExist),
+            ExpectFolderChooser("", wxID_CANCEL).Recording(seen));
         EXPECT_EQ(seen.startFolder, c.start);
         EXPECT_EQ(seen.title, "Choose Output Folder...");
         EXPECT_EQ((seen.style & wxDD_DIR_MUST_EXIST) != 0, c.mustExist);

@@ -72,13 +72,15 @@ TEST_F(SharedFolder, RefusalsAsAnUnprivilegedUser)
     const wxString fresh = m_dir.File("fresh.txt");
 
     const std::optional<std::string> outcome = RunUnprivileged([&] {
-        return CheckOutcome(readOnly) + "\n#" + CheckOutcome(othersFile) + "\n#" + CheckOutcome(writable) +
-               "\n#" + CheckOutcome(inLockedFolder) + "\n#" + CheckOutcome(fresh);
+        return CheckOutcome(readOnly) + "\n#" + CheckOutcome(othersFile) + "\n#" +
+               CheckOutcome(writable) + "\n#" + CheckOutcome(inLockedFolder) + "\n#" +
+               CheckOutcome(fresh);
     });
     if (!outcome)
         GTEST_SKIP() << "cannot run a child process as the user nobody on this machine";
     const std::string inUse = "Error - File is in use, or you do not have write permission:";
-    EXPECT_EQ(*outcome, Refused(inUse, readOnly) + "\n#" + Refused(inUse, othersFile) + "\n#true\n#" +
+    EXPECT_EQ(*outcome, Refused(inUse, readOnly) + "\n#" + Refused(inUse, othersFile) +
+                            "\n#true\n#" +
                             Refused("Error - no write permission on this folder:", inLockedFolder) +
                             "\n#true");
     EXPECT_EQ(ReadFileBytes(readOnly), "old content");

@@ -25,19 +25,28 @@ std::string BytesOf(const wxString& path)
 struct NameCase
 {
     std::string bytes;
-    size_t characters;   ///< how many characters the name reads as
-    std::string ascii;   ///< AsciiFileName
-    std::string shown;   ///< FileNameForMessage, as UTF-8
+    size_t characters;  ///< how many characters the name reads as
+    std::string ascii;  ///< AsciiFileName
+    std::string shown;  ///< FileNameForMessage, as UTF-8
     const char* why;
 };
 
 const NameCase kNames[] = {
     {"IMG_0001.JPG", 12, "IMG_0001.JPG", "IMG_0001.JPG", "ASCII stays as it is"},
     {"caf\xC3\xA9 \xCE\xA9", 6, "caf_ _", "caf\xC3\xA9 \xCE\xA9", "letters beyond ASCII"},
-    {"a\xF0\x9F\x98\x80" "b", 3, "a__b", "a\xF0\x9F\x98\x80" "b", "beyond the BMP: two UTF-16 units"},
-    {"a\xFF" "b", 3, "a_b", "a\\377b", "a stray byte"},
+    {"a\xF0\x9F\x98\x80"
+     "b",
+     3, "a__b",
+     "a\xF0\x9F\x98\x80"
+     "b",
+     "beyond the BMP: two UTF-16 units"},
+    {"a\xFF"
+     "b",
+     3, "a_b", "a\\377b", "a stray byte"},
     {"\xC3", 1, "_", "\\303", "a sequence cut short"},
-    {"\xE2\x82" "x", 3, "__x", "\\342\\202x", "each byte of a cut sequence"},
+    {"\xE2\x82"
+     "x",
+     3, "__x", "\\342\\202x", "each byte of a cut sequence"},
     {"\xC0\xAF", 2, "__", "\\300\\257", "an overlong slash"},
     {"\xED\xA0\x80", 3, "___", "\\355\\240\\200", "an encoded surrogate"},
     {"\xF4\x90\x80\x80", 4, "____", "\\364\\220\\200\\200", "beyond U+10FFFF"},
@@ -48,7 +57,9 @@ const NameCase kNames[] = {
     {"e\x1B]0;title\x07.jpg", 15, "e\x1B]0;title\x07.jpg", "e\\033]0;title\\007.jpg",
      "a terminal escape: kept in the ASCII name, escaped in messages"},
     {"a\nb\tc\x7F", 6, "a\nb\tc\x7F", "a\\012b\\011c\\177", "C0 controls and DEL"},
-    {"\xC2\x9B" "2J", 3, "_2J", "\\302\\2332J", "a C1 control (CSI)"},
+    {"\xC2\x9B"
+     "2J",
+     3, "_2J", "\\302\\2332J", "a C1 control (CSI)"},
     {"back\\slash", 10, "back\\slash", "back\\slash", "a backslash stays"},
 };
 
@@ -68,8 +79,14 @@ TEST(FileNameBytes, AsTextEachStrayByteIsOneReplacementCharacter)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"caf\xC3\xA9 \x1B.jpg", "caf\xC3\xA9 \x1B.jpg"},  // valid text as it is, controls too
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
-        {"\xE2\x82" "x", "\xEF\xBF\xBD\xEF\xBF\xBD" "x"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"\xE2\x82"
+         "x",
+         "\xEF\xBF\xBD\xEF\xBF\xBD"
+         "x"},
     };
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(FileNameAsText(FileNameFromBytes(bytes.c_str())), text);
@@ -105,7 +122,8 @@ TEST(FileNameBytes, StrayBytesAreTheOnlyStandIns)
     const wxString stray = FileNameFromBytes("\x80\xFF");
     EXPECT_TRUE(IsStrayByte(stray[0]));
     EXPECT_TRUE(IsStrayByte(stray[1]));
-    for (const char* text : {"a", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xF4\x80\x81\x81", "\xF4\x8F\xBF\xBF"})
+    for (const char* text :
+         {"a", "\xC3\xA9", "\xF0\x9F\x98\x80", "\xF4\x80\x81\x81", "\xF4\x8F\xBF\xBF"})
         EXPECT_FALSE(IsStrayByte(FileNameFromBytes(text)[0])) << ::testing::PrintToString(text);
 }
 

@@ -50,7 +50,8 @@ TEST_F(NumberedName, TakesTheFirstFreeNumberBuiltFromTheOriginalName)
     EXPECT_EQ(Numbered("a.txt"), "a(1).txt") << "a(1) is free although a(2) exists";
     Touch("a(1).txt");
     EXPECT_EQ(Numbered("a.txt"), "a(3).txt");
-    EXPECT_EQ(Numbered("a(1).txt"), "a(1)(1).txt") << "a name that holds a number is a name like any";
+    EXPECT_EQ(Numbered("a(1).txt"), "a(1)(1).txt")
+        << "a name that holds a number is a name like any";
 }
 
 TEST_F(NumberedName, FailsWhenAllNineThousandNineHundredNinetyNineAreTaken)

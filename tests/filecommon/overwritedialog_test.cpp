@@ -100,10 +100,12 @@ TEST(AskOverwrite, FormsWithoutFlagAnswerForThisFileOnly)
         SCOPED_TRACE(c.why);
         QuestionSeen seen;
         int answer = 0;
-        wxTEST_DIALOG(answer = ztFileCommon::AskOverwrite(kPath, true, c.offerKeepAll, nullptr, nullptr),
+        wxTEST_DIALOG(answer =
+                          ztFileCommon::AskOverwrite(kPath, true, c.offerKeepAll, nullptr, nullptr),
                       ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
-        EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxHELP), wxYES_NO | (c.offerKeepAll ? wxHELP : 0));
+        EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxHELP),
+                  wxYES_NO | (c.offerKeepAll ? wxHELP : 0));
         EXPECT_EQ(seen.yes, plain.GetYesLabel());
         EXPECT_EQ(seen.no, plain.GetNoLabel());
         if (c.offerKeepAll) {

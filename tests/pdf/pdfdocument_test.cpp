@@ -56,7 +56,8 @@ TEST(PdfDocumentFile, OpenAndCloseWriteOneEmptyA4PageWithTheDocumentInformation)
     std::smatch firstPage, openAction, destination;
     ASSERT_TRUE(std::regex_search(pages, firstPage, std::regex(R"(^page 1: (\d+) 0 R)"))) << pages;
     ASSERT_TRUE(std::regex_search(bytes, openAction, std::regex(R"(/OpenAction (\d+) 0 R)")));
-    const std::regex fitDestination("\n" + openAction[1].str() + R"( 0 obj\s*\[ *(\d+) 0 R /Fit *\])");
+    const std::regex fitDestination("\n" + openAction[1].str() +
+                                    R"( 0 obj\s*\[ *(\d+) 0 R /Fit *\])");
     ASSERT_TRUE(std::regex_search(bytes, destination, fitDestination));
     EXPECT_EQ(destination[1], firstPage[1]) << "the open action fits the first page";
 }
@@ -77,12 +78,12 @@ TEST(PdfDocumentFile, UsesTheBase14FontsWithoutEmbeddingThem)
 
     const ToolResult fonts = RunTool({"pdffonts", path});
     ASSERT_EQ(fonts.exitCode, 0) << fonts.output;
-    for (const char* font : {"Courier ", "Courier-Bold ", "Helvetica-Bold "})
-    {
+    for (const char* font : {"Courier ", "Courier-Bold ", "Helvetica-Bold "}) {
         const std::regex line(std::string(font) + R"(\s+Type 1\s+WinAnsi\s+no\s+no\s+no)");
         EXPECT_TRUE(std::regex_search(fonts.output, line)) << font << "\n" << fonts.output;
     }
-    EXPECT_EQ(fonts.output.find("Helvetica "), std::string::npos) << "regular Helvetica was never used";
+    EXPECT_EQ(fonts.output.find("Helvetica "), std::string::npos)
+        << "regular Helvetica was never used";
 }
 
 TEST(PdfDocumentFile, RefusesFontsAndPaperItDoesNotOffer)
@@ -135,8 +136,7 @@ TEST(PdfDocumentFile, PagesBeyondOnePageTreeNodeKeepTheirOrder)
     ASSERT_TRUE(document.SaveAsFile(path));
 
     EXPECT_EQ(PdfInfoField(path, "Pages"), std::to_string(kPages));
-    for (const int page : {1, 8191, 8192, kPages})
-    {
+    for (const int page : {1, 8191, 8192, kPages}) {
         const std::string number = std::to_string(page);
         std::string text = RunTool({"pdftotext", "-f", number, "-l", number, path, "-"}).output;
         text.erase(std::remove_if(text.begin(), text.end(), isspace), text.end());

@@ -49,8 +49,7 @@ TEST_F(ReportLayout, ASummaryOf44LinesFillsOnePageLine4MmBelowLine)
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 44u * 3);
-    for (int i = 0; i < 44; ++i)
-    {
+    for (int i = 0; i < 44; ++i) {
         const PlacedWord& label = words[3 * i];
         const PlacedWord& colon = words[3 * i + 1];
         const PlacedWord& value = words[3 * i + 2];
@@ -79,8 +78,7 @@ TEST_F(ReportLayout, LongLinesWrapAtTheRightMargin)
     // "word " is five characters: as many whole words as fit, then the rest.
     const int wordsOnFirstLine = (kCharsPerLine + 1) / 5;
     std::map<int, int> wordsPerLine;
-    for (const PlacedWord& word : placed)
-    {
+    for (const PlacedWord& word : placed) {
         EXPECT_LE(word.xMax, kRight + kSlack) << word.text;
         ++wordsPerLine[LineIndex(word)];
     }
@@ -107,8 +105,7 @@ TEST_F(ReportLayout, TextLongerThanAPageContinuesAtTheTopOfTheNext)
     const std::vector<PlacedWord> words = Finish();
 
     ASSERT_EQ(words.size(), 100u);
-    for (int i = 0; i < 100; ++i)
-    {
+    for (int i = 0; i < 100; ++i) {
         const PlacedWord& word = words[i];
         const int expectedPage = i < kLinesPerPage ? 1 : 2;
         const int expectedLine = i < kLinesPerPage ? i : i - kLinesPerPage;
@@ -119,14 +116,23 @@ TEST_F(ReportLayout, TextLongerThanAPageContinuesAtTheTopOfTheNext)
 
 TEST_F(ReportLayout, EscapedAndForeignCharactersArriveAsCharacters)
 {
-    EXPECT_TRUE(WriteSummaryParagraph(
-        report, wxString::FromUTF8("A & B < C &amp; D Ren\xc3\xa9" "e \xe4\xb8\xad\n")));
+    EXPECT_TRUE(WriteSummaryParagraph(report, wxString::FromUTF8("A & B < C &amp; D Ren\xc3\xa9"
+                                                                 "e \xe4\xb8\xad\n")));
     const std::vector<PlacedWord> words = Finish();
 
     std::vector<std::string> texts;
     for (const PlacedWord& word : words)
         texts.push_back(word.text);
-    const std::vector<std::string> expected = {"A", "&", "B", "<", "C", "&", "D", "Ren\xc3\xa9" "e", "?"};
+    const std::vector<std::string> expected = {"A",
+                                               "&",
+                                               "B",
+                                               "<",
+                                               "C",
+                                               "&",
+                                               "D",
+                                               "Ren\xc3\xa9"
+                                               "e",
+                                               "?"};
     EXPECT_EQ(texts, expected);
 }
 

@@ -13,8 +13,7 @@ double UnitWidth(const TextStyle&, unsigned char)
 std::vector<std::string> LineTexts(const std::vector<TextLine>& lines)
 {
     std::vector<std::string> texts;
-    for (const TextLine& line : lines)
-    {
+    for (const TextLine& line : lines) {
         std::string text;
         for (const StyledRun& run : line.runs)
             text += run.bytes;
@@ -37,7 +36,11 @@ const BreakCase kBreakCases[] = {
     {"aaa bbb ccc", 7, 7, {"aaa bbb ", "ccc"}, "breaks after the last space that fits"},
     {"aaa bbb", 7, 7, {"aaa bbb"}, "a line that fills the width exactly stays whole"},
     {"abcd     efg", 4, 4, {"abcd     ", "efg"}, "spaces at a break hang past the margin"},
-    {"abcdefghij", 4, 4, {"abcd", "efgh", "ij"}, "a word longer than a line breaks at the last character"},
+    {"abcdefghij",
+     4,
+     4,
+     {"abcd", "efgh", "ij"},
+     "a word longer than a line breaks at the last character"},
     {"ab cdefghij", 4, 4, {"ab ", "cdef", "ghij"}, "then the long word breaks by character"},
     {"abc def", 2, 10, {"", "abc def"}, "a word that misses the rest of a begun line moves down"},
     {"a bcdef", 3, 10, {"a ", "bcdef"}, "what fits the rest of a begun line stays there"},
@@ -46,9 +49,9 @@ const BreakCase kBreakCases[] = {
 
 TEST(LineBreaker, BreaksAtSpacesOrInsideOverlongWords)
 {
-    for (const BreakCase& c : kBreakCases)
-    {
-        const auto lines = BreakLines({{TextStyle{}, c.text}}, c.firstWidth, c.fullWidth, UnitWidth);
+    for (const BreakCase& c : kBreakCases) {
+        const auto lines =
+            BreakLines({{TextStyle{}, c.text}}, c.firstWidth, c.fullWidth, UnitWidth);
         EXPECT_EQ(LineTexts(lines), c.lines) << c.why;
     }
 }

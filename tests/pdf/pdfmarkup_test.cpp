@@ -9,12 +9,10 @@ namespace {
 std::string Describe(const std::vector<MarkupItem>& items)
 {
     std::string out;
-    for (const MarkupItem& item : items)
-    {
+    for (const MarkupItem& item : items) {
         if (!out.empty())
             out += " ";
-        switch (item.kind)
-        {
+        switch (item.kind) {
         case MarkupItemKind::ParagraphStart:
             out += item.align == ParagraphAlign::Center    ? "P<center>"
                    : item.align == ParagraphAlign::Justify ? "P<justify>"
@@ -27,8 +25,8 @@ std::string Describe(const std::vector<MarkupItem>& items)
             out += "BR";
             break;
         case MarkupItemKind::Text:
-            out += wxString::Format("[%s%g#%06X]\"%s\"", item.style.bold ? "b" : "", item.style.size,
-                                    item.style.color, item.text)
+            out += wxString::Format("[%s%g#%06X]\"%s\"", item.style.bold ? "b" : "",
+                                    item.style.size, item.style.color, item.text)
                        .utf8_string();
             break;
         }
@@ -48,17 +46,19 @@ const MarkupCase kWellFormed[] = {
     {"<p align=\"center\">x</p><p align=\"justify\">y</p>",
      "P<center> [10#000000]\"x\" /P P<justify> [10#000000]\"y\" /P", "alignments"},
     {"<p align=\"right\">x</p>", "P<left> [10#000000]\"x\" /P", "other alignments are left"},
-    {"a<br />b<br>c<br/>d", "[10#000000]\"a\" BR [10#000000]\"b\" BR [10#000000]\"c\" BR [10#000000]\"d\"",
+    {"a<br />b<br>c<br/>d",
+     "[10#000000]\"a\" BR [10#000000]\"b\" BR [10#000000]\"c\" BR [10#000000]\"d\"",
      "three spellings of the line break"},
-    {"&amp; &lt; &gt; &quot; &apos; &#233; &#x4E2D;", "[10#000000]\"& < > \" ' \xc3\xa9 \xe4\xb8\xad\"",
-     "named and numeric entities"},
+    {"&amp; &lt; &gt; &quot; &apos; &#233; &#x4E2D;",
+     "[10#000000]\"& < > \" ' \xc3\xa9 \xe4\xb8\xad\"", "named and numeric entities"},
     {"<font size=\"12\" color=\"red\">a<b>b<font size=\"8\" color=\"#00ff80\">c</font>d</b>e</font>f",
      "[12#FF0000]\"a\" [b12#FF0000]\"b\" [b8#00FF80]\"c\" [b12#FF0000]\"d\" [12#FF0000]\"e\" "
      "[10#000000]\"f\"",
      "closing elements restore the outer font and colour"},
     {"<font color=\"nonsense\" size=\"x\">a</font><font color=\"#12345\">b</font>",
      "[10#000000]\"ab\"", "unreadable attributes keep the outer look"},
-    {"<p>line\none\ttab</p>", "P<left> [10#000000]\"line one tab\" /P", "line feeds and tabs are spaces"},
+    {"<p>line\none\ttab</p>", "P<left> [10#000000]\"line one tab\" /P",
+     "line feeds and tabs are spaces"},
     {"<p></p>", "P<left> /P", "empty paragraph"},
     {"", "", "empty block"},
 };
@@ -66,8 +66,7 @@ const MarkupCase kWellFormed[] = {
 TEST(PdfMarkup, ReadsTheElementsAndEntitiesOfTheReport)
 {
     TextStyle outer;  // Helvetica-sized 10 pt, black, regular
-    for (const MarkupCase& c : kWellFormed)
-    {
+    for (const MarkupCase& c : kWellFormed) {
         wxString error;
         const auto items = ParseMarkup(wxString::FromUTF8(c.markup), outer, error);
         ASSERT_TRUE(items.has_value()) << c.why << ": " << error;
@@ -78,12 +77,16 @@ TEST(PdfMarkup, ReadsTheElementsAndEntitiesOfTheReport)
 TEST(PdfMarkup, RefusesBlocksThatAreNotWellFormed)
 {
     const char* const kBroken[] = {
-        "<p>unclosed",          "<p><b>crossed</p></b>", "<i>unknown element</i>",
-        "a & b",                "1 < 2",                 "&nbsp;",
-        "<br>text</br>",        "</p>",
+        "<p>unclosed",
+        "<p><b>crossed</p></b>",
+        "<i>unknown element</i>",
+        "a & b",
+        "1 < 2",
+        "&nbsp;",
+        "<br>text</br>",
+        "</p>",
     };
-    for (const char* markup : kBroken)
-    {
+    for (const char* markup : kBroken) {
         wxString error;
         EXPECT_FALSE(ParseMarkup(markup, TextStyle{}, error).has_value()) << markup;
         EXPECT_FALSE(error.empty()) << markup;

@@ -73,8 +73,7 @@ const StyleCase kStyles[] = {
 
 TEST_F(ReportWriter, EveryStyleHandsOverOneBalancedBlockTheDocumentAccepts)
 {
-    for (const StyleCase& style : kStyles)
-    {
+    for (const StyleCase& style : kStyles) {
         LogCapture log;
         report.BeginParagraph(style.name);
         report.WriteText("A &amp; B", false);
@@ -82,7 +81,8 @@ TEST_F(ReportWriter, EveryStyleHandsOverOneBalancedBlockTheDocumentAccepts)
         report.EndParagraph();
         const wxString expected =
             wxString(style.opening) + "A &amp; B<b>bold</b>" + wxString(style.closing);
-        EXPECT_EQ(HandedBlocks(log), std::vector<wxString>{expected}) << "style \"" << style.name << "\"";
+        EXPECT_EQ(HandedBlocks(log), std::vector<wxString>{expected})
+            << "style \"" << style.name << "\"";
         EXPECT_EQ(DroppedBlocks(log), 0) << "style \"" << style.name << "\"";
     }
 }
@@ -264,7 +264,8 @@ TEST(ReportLifeCycle, OpenRefusesAPathTheWriteCheckRefuses)
     PDFReportFile report;
     EXPECT_FALSE(report.Open(path, wxPORTRAIT, "test"));
     EXPECT_EQ(report.GetDocument(), nullptr);
-    EXPECT_EQ(log.Errors(), std::vector<wxString>{"Error - folder does not exist:\n" + path + "\n"});
+    EXPECT_EQ(log.Errors(),
+              std::vector<wxString>{"Error - folder does not exist:\n" + path + "\n"});
     EXPECT_TRUE(report.Close());
     EXPECT_FALSE(wxFileName::FileExists(path));
 }

@@ -3,8 +3,8 @@
 #include "pdfreportfile.h"
 #include "pdftools.h"
 #include "reportpage.h"
-#include "summaryparagraph.h"
 #include "samples.h"
+#include "summaryparagraph.h"
 #include "tempdir.h"
 #include "wxexiffile.h"
 
@@ -21,8 +21,7 @@ std::vector<std::string> PageLines(const std::vector<PlacedWord>& words, int pag
 {
     std::map<int, std::string> lines;
     int last = -1;
-    for (const PlacedWord& word : words)
-    {
+    for (const PlacedWord& word : words) {
         if (word.page != page)
             continue;
         const int line = ReportPage::LineIndex(word);
@@ -57,12 +56,10 @@ TEST(ReportOfSamples, EachPageReadsBackAsItsSummary)
         PDFReportFile report;
         ASSERT_TRUE(report.Open(path, wxPORTRAIT, "Vantrell test"));
         report.GetDocument()->SetFont("Courier", "", 12);
-        for (const wxString& sample : samples)
-        {
+        for (const wxString& sample : samples) {
             wxEXIFFile exif;
             wxString summary;
-            ASSERT_TRUE(exif.Load(SamplePath(sample)) && exif.FormatSummary(summary))
-                << sample;
+            ASSERT_TRUE(exif.Load(SamplePath(sample)) && exif.FormatSummary(summary)) << sample;
             summaries.push_back(summary);
             EXPECT_TRUE(WriteSummaryParagraph(report, summary));
             if (summaries.size() < std::size(samples))
@@ -75,22 +72,20 @@ TEST(ReportOfSamples, EachPageReadsBackAsItsSummary)
     const std::vector<PlacedWord> words = ReadWords(path);
     EXPECT_EQ(PdfInfoField(path, "Pages"), "3");
     bool wrapped = false;
-    for (int page = 1; page <= 3; ++page)
-    {
+    for (int page = 1; page <= 3; ++page) {
         SCOPED_TRACE(samples[page - 1]);
         const std::vector<std::string> shown = PageLines(words, page);
-        const wxArrayString expected = wxStringTokenize(summaries[page - 1], "\n", wxTOKEN_RET_EMPTY_ALL);
+        const wxArrayString expected =
+            wxStringTokenize(summaries[page - 1], "\n", wxTOKEN_RET_EMPTY_ALL);
         ASSERT_GE(expected.size(), 43u);
         size_t next = 0;
-        for (const wxString& line : expected)
-        {
+        for (const wxString& line : expected) {
             const std::string want = TrimmedRight(line.utf8_string());
             // A line wrapped at the margin is joined again: the spaces at the
             // break hang past the margin, the rest goes on at the left.
             ASSERT_LT(next, shown.size() + (want.empty() ? 1 : 0)) << want;
             std::string joined = next < shown.size() ? shown[next++] : std::string();
-            while (joined.size() < want.size() && next < shown.size())
-            {
+            while (joined.size() < want.size() && next < shown.size()) {
                 const size_t restStart = want.find_first_not_of(' ', joined.size());
                 joined += want.substr(joined.size(), restStart - joined.size()) + shown[next++];
                 wrapped = true;

@@ -116,8 +116,7 @@ TEST_F(ReadmePictures, OverwriteQuestion)
     // GTK's own message box has no wx way to close it: Escape, as a user
     // would, declines this one file.
     PictureOfDialog question(
-        "overwrite-question",
-        [](wxDialog* dialog) { return dialog->GetTitle() == "Warning"; },
+        "overwrite-question", [](wxDialog* dialog) { return dialog->GetTitle() == "Warning"; },
         [](wxDialog*) { wxUIActionSimulator().Char(WXK_ESCAPE); });
     Click(wxID_OK);
     wxLog::FlushActive();
@@ -127,8 +126,7 @@ TEST_F(ReadmePictures, OverwriteQuestion)
 TEST_F(ReadmePictures, AboutBox)
 {
     PictureOfDialog about(
-        "about-box",
-        [](wxDialog* dialog) { return dialog->GetTitle().StartsWith("About "); },
+        "about-box", [](wxDialog* dialog) { return dialog->GetTitle().StartsWith("About "); },
         [](wxDialog* dialog) { dialog->EndModal(wxID_OK); });
     wxCommandEvent command(wxEVT_MENU, MainFrame::ID_ABOUT);
     m_frame->ProcessWindowEvent(command);

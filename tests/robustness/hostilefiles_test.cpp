@@ -24,9 +24,18 @@ namespace {
 
 const char kNoJpeg[] = "EXIF PARSE ERROR - No JPEG markers, invalid JPEG file.";
 
-wxString NotFound(const wxString& path) { return "Error - File not found:\n" + path; }
-wxString OpenFailed(const wxString& path) { return "Error - Failed to open file:\n" + path; }
-wxString InputError(const wxString& path) { return "Error on input file: " + path + "\n"; }
+wxString NotFound(const wxString& path)
+{
+    return "Error - File not found:\n" + path;
+}
+wxString OpenFailed(const wxString& path)
+{
+    return "Error - Failed to open file:\n" + path;
+}
+wxString InputError(const wxString& path)
+{
+    return "Error on input file: " + path + "\n";
+}
 
 struct OddInput
 {
@@ -38,11 +47,15 @@ struct OddInput
 
 const OddInput kOddInputs[] = {
     {"0-byte file", [](const wxString& p) { return WriteFileBytes(p, ""); }, true},
-    {"all 0xFF", [](const wxString& p) { return WriteFileBytes(p, std::string(65536, '\xFF')); }, true},
+    {"all 0xFF", [](const wxString& p) { return WriteFileBytes(p, std::string(65536, '\xFF')); },
+     true},
     {"folder named like a JPEG", [](const wxString& p) { return wxFileName::Mkdir(p); }, false},
-    {"FIFO named like a JPEG", [](const wxString& p) { return mkfifo(p.fn_str(), 0644) == 0; }, false},
-    {"link to an endless device", [](const wxString& p) { return symlink("/dev/zero", p.fn_str()) == 0; }, false},
-    {"link to nothing", [](const wxString& p) { return symlink("/nonexistent/x.jpg", p.fn_str()) == 0; }, false},
+    {"FIFO named like a JPEG", [](const wxString& p) { return mkfifo(p.fn_str(), 0644) == 0; },
+     false},
+    {"link to an endless device",
+     [](const wxString& p) { return symlink("/dev/zero", p.fn_str()) == 0; }, false},
+    {"link to nothing",
+     [](const wxString& p) { return symlink("/nonexistent/x.jpg", p.fn_str()) == 0; }, false},
     {"deleted after selection", [](const wxString&) { return true; }, false},
 };
 
@@ -58,20 +71,25 @@ TEST_P(OddInputs, ReportedAndTheRunGoesOn)
     const wxString odd = in.File("odd.jpg");
     ASSERT_TRUE(c.make(odd)) << c.why;
     BatchSettings settings;
-    settings.inputFiles = Paths({in.Write("a.jpg", PhotoOf("Alpha")), odd, in.Write("z.jpg", PhotoOf("Zulu"))});
+    settings.inputFiles =
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), odd, in.Write("z.jpg", PhotoOf("Zulu"))});
     settings.outputFolder = out.Path();
     ScriptedHost host;
 
     const BatchResult result = BatchRun(settings, host).Execute();
 
     EXPECT_EQ(2, result.extracted);
-    const std::vector<wxString> expected = {c.parseError ? wxString(kNoJpeg) : NotFound(odd), InputError(odd)};
+    const std::vector<wxString> expected = {c.parseError ? wxString(kNoJpeg) : NotFound(odd),
+                                            InputError(odd)};
     EXPECT_EQ(expected, log.Errors());
-    EXPECT_EQ((std::vector<wxString>{"a.jpg.exifdata.txt", "z.jpg.exifdata.txt"}), FileNamesIn(out.Path()));
+    EXPECT_EQ((std::vector<wxString>{"a.jpg.exifdata.txt", "z.jpg.exifdata.txt"}),
+              FileNamesIn(out.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, OddInputs, testing::ValuesIn(kOddInputs),
-                         [](const testing::TestParamInfo<OddInput>& info) { return CaseName(info.param.why); });
+                         [](const testing::TestParamInfo<OddInput>& info) {
+                             return CaseName(info.param.why);
+                         });
 
 // The second input vanishes while the first is being processed.
 TEST(ChangedInputs, VanishedDuringTheRun)
@@ -79,8 +97,9 @@ TEST(ChangedInputs, VanishedDuringTheRun)
     LogCapture log;
     TempDir in, out;
     BatchSettings settings;
-    settings.inputFiles = Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")),
-                                 in.Write("c.jpg", PhotoOf("Gamma"))});
+    settings.inputFiles =
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")),
+               in.Write("c.jpg", PhotoOf("Gamma"))});
     settings.outputFolder = out.Path();
     ScriptedHost host;
     host.onUpdate = [&](int value) {
@@ -91,7 +110,8 @@ TEST(ChangedInputs, VanishedDuringTheRun)
     const BatchResult result = BatchRun(settings, host).Execute();
 
     EXPECT_EQ(2, result.extracted);
-    EXPECT_EQ((std::vector<wxString>{NotFound(settings.inputFiles[1]), InputError(settings.inputFiles[1])}),
+    EXPECT_EQ((std::vector<wxString>{NotFound(settings.inputFiles[1]),
+                                     InputError(settings.inputFiles[1])}),
               log.Errors());
 }
 
@@ -101,8 +121,9 @@ TEST(ChangedInputs, UnreadableBeforeOrDuringTheRun)
 {
     TempDir in, out;
     ASSERT_TRUE(SetMode(in.Path().utf8_string(), 0777) && SetMode(out.Path().utf8_string(), 0777));
-    const wxArrayString inputs = Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")),
-                                        in.Write("c.jpg", PhotoOf("Gamma"))});
+    const wxArrayString inputs =
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")),
+               in.Write("c.jpg", PhotoOf("Gamma"))});
     for (const wxString& input : inputs)
         ASSERT_TRUE(SetMode(input.utf8_string(), 0644));
     ASSERT_TRUE(SetMode(inputs[0].utf8_string(), 0));

@@ -21,8 +21,10 @@ const wxString kInputError = "Error on input file: ";
 /// One of the loader's reasons (not found, cannot open, cannot read, parse error).
 bool IsLoadReason(const wxString& message)
 {
-    return message.StartsWith("Error - File not found:\n") || message.StartsWith("Error - Failed to open file:\n") ||
-           message.StartsWith("File Input Stream Error: ") || message.StartsWith("EXIF PARSE ERROR - ");
+    return message.StartsWith("Error - File not found:\n") ||
+           message.StartsWith("Error - Failed to open file:\n") ||
+           message.StartsWith("File Input Stream Error: ") ||
+           message.StartsWith("EXIF PARSE ERROR - ");
 }
 
 TEST(LoadBatch, EveryInputExtractedOrReported)

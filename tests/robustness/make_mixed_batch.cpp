@@ -16,7 +16,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s FOLDER COUNT [SAMPLES]\n", argv[0]);
         return 2;
     }
-    const wxArrayString inputs = WriteMixedBatch(argv[1], std::atoi(argv[2]), SampleFiles(argc == 4 ? argv[3] : ""));
+    const wxArrayString inputs =
+        WriteMixedBatch(argv[1], std::atoi(argv[2]), SampleFiles(argc == 4 ? argv[3] : ""));
     for (const wxString& input : inputs)
         std::printf("%s\n", static_cast<const char*>(input.utf8_str()));
     return 0;

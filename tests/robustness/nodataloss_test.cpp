@@ -25,9 +25,12 @@ namespace {
 const char* TypeName(int outputType)
 {
     switch (outputType) {
-    case OUTPUT_SEPARATE_TEXT: return "Separate";
-    case OUTPUT_SINGLE_TEXT: return "SingleText";
-    default: return "Pdf";
+    case OUTPUT_SEPARATE_TEXT:
+        return "Separate";
+    case OUTPUT_SINGLE_TEXT:
+        return "SingleText";
+    default:
+        return "Pdf";
     }
 }
 
@@ -50,7 +53,8 @@ struct FileState
 
     bool operator==(const FileState& other) const
     {
-        return bytes == other.bytes && inode == other.inode && modified.tv_sec == other.modified.tv_sec &&
+        return bytes == other.bytes && inode == other.inode &&
+               modified.tv_sec == other.modified.tv_sec &&
                modified.tv_nsec == other.modified.tv_nsec;
     }
 };
@@ -93,8 +97,9 @@ TEST_P(EveryOutputType, InputsAreNeverWritten)
 {
     LogCapture log;
     TempDir dir;
-    const wxArrayString inputs = Paths({dir.Write("a.jpg", PhotoOf("Alpha")), dir.Write("b.jpg", PhotoWithoutExif()),
-                                        dir.Write("c.jpg", PhotoOf("Gamma"))});
+    const wxArrayString inputs =
+        Paths({dir.Write("a.jpg", PhotoOf("Alpha")), dir.Write("b.jpg", PhotoWithoutExif()),
+               dir.Write("c.jpg", PhotoOf("Gamma"))});
     dir.Write("a.jpg.exifdata.txt", "an earlier output");
     std::vector<FileState> before;
     for (const wxString& input : inputs)
@@ -125,9 +130,11 @@ TEST_P(EveryOutputType, ExistingOutputIsReplacedOnlyAfterTheAnswer)
     LogCapture log;
     TempDir in, out;
     const wxArrayString inputs =
-        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")), in.Write("c.jpg", PhotoOf("Gamma"))});
+        Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoOf("Beta")),
+               in.Write("c.jpg", PhotoOf("Gamma"))});
     std::map<wxString, std::string> old;
-    for (const wxString name : {"a.jpg.exifdata.txt", "b.jpg.exifdata.txt", "c.jpg.exifdata.txt", "all.out"})
+    for (const wxString name :
+         {"a.jpg.exifdata.txt", "b.jpg.exifdata.txt", "c.jpg.exifdata.txt", "all.out"})
         old[out.File(name)] = "old " + name.utf8_string();
     for (const auto& [path, bytes] : old)
         WriteFileBytes(path, bytes);
@@ -150,7 +157,8 @@ TEST_P(EveryOutputType, ExistingOutputIsReplacedOnlyAfterTheAnswer)
     if (GetParam() == OUTPUT_SEPARATE_TEXT) {
         EXPECT_EQ(SeparateFileBytes(inputs[0]), ReadFileBytes(out.File("a.jpg.exifdata.txt")));
         EXPECT_TRUE(keptBefore == StateOf(out.File("b.jpg.exifdata.txt")));
-        EXPECT_EQ(old[out.File("c.jpg.exifdata.txt")], ReadFileBytes(out.File("c.jpg.exifdata.txt")));
+        EXPECT_EQ(old[out.File("c.jpg.exifdata.txt")],
+                  ReadFileBytes(out.File("c.jpg.exifdata.txt")));
         EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(out.File("c.jpg.exifdata(1).txt")));
     }
 }
@@ -232,12 +240,18 @@ TEST_P(SingleOutput, EveryDiskTooSmallIsReported)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput, testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
-                         [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput,
+                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return TypeName(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
-                         testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),
-                         [](const testing::TestParamInfo<int>& info) { return TypeName(info.param); });
+                         testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT,
+                                         OUTPUT_SINGLE_PDF),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return TypeName(info.param);
+                         });
 
 // Cancelled during the third image: the report is a valid document with the
 // three summaries done and the page begun after the third. (The text

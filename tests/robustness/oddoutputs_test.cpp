@@ -43,7 +43,8 @@ bool MakeSocket(const wxString& path)
         return false;
     std::strcpy(address.sun_path, name);
     const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    const bool bound =
+        fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     if (fd >= 0)
         close(fd);
     return bound;  // the socket's entry stays when it is closed
@@ -52,7 +53,9 @@ bool MakeSocket(const wxString& path)
 /// The entry itself, a link not followed; all zero when there is none.
 struct stat EntryOf(const wxString& path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     lstat(path.fn_str(), &info);
     return info;
 }
@@ -71,15 +74,23 @@ struct OddOutput
 };
 
 const OddOutput kOddOutputs[] = {
-    {"FIFO, no reader", [](const wxString& p, const wxString&) { return mkfifo(p.fn_str(), 0644) == 0; }},
+    {"FIFO, no reader",
+     [](const wxString& p, const wxString&) { return mkfifo(p.fn_str(), 0644) == 0; }},
     {"socket", [](const wxString& p, const wxString&) { return MakeSocket(p); }},
     // Only where the test may make device nodes (root, not every container).
     {"device node like /dev/null",
-     [](const wxString& p, const wxString&) { return mknod(p.fn_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+     [](const wxString& p, const wxString&) {
+         return mknod(p.fn_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     }},
     {"folder", [](const wxString& p, const wxString&) { return wxFileName::Mkdir(p); }},
-    {"link to nothing outside", [](const wxString& p, const wxString& outside) { return LinkTo(outside + "/created.txt", p); }},
-    {"link to a file outside", [](const wxString& p, const wxString& outside) { return LinkTo(outside + "/target.txt", p); }},
-    {"link to a device that refuses writes", [](const wxString& p, const wxString&) { return LinkTo("/dev/full", p); }},
+    {"link to nothing outside",
+     [](const wxString& p, const wxString& outside) {
+         return LinkTo(outside + "/created.txt", p);
+     }},
+    {"link to a file outside",
+     [](const wxString& p, const wxString& outside) { return LinkTo(outside + "/target.txt", p); }},
+    {"link to a device that refuses writes",
+     [](const wxString& p, const wxString&) { return LinkTo("/dev/full", p); }},
 };
 
 void PrintTo(const OddOutput& entry, std::ostream* out)
@@ -128,8 +139,9 @@ TEST_P(OddOutputs, RefusedBeforeTheQuestionAndLeftAsItWas)
 
     out.Write("first.jpg.exifdata.txt", "old first");
     BatchSettings settings;
-    settings.inputFiles = Paths({in.Write("first.jpg", PhotoOf("First")), in.Write("odd.jpg", PhotoOf("Odd")),
-                                 in.Write("last.jpg", PhotoOf("Last"))});
+    settings.inputFiles =
+        Paths({in.Write("first.jpg", PhotoOf("First")), in.Write("odd.jpg", PhotoOf("Odd")),
+               in.Write("last.jpg", PhotoOf("Last"))});
     settings.outputFolder = out.Path();
     settings.keepDate = true;
     ScriptedHost host;
@@ -139,7 +151,8 @@ TEST_P(OddOutputs, RefusedBeforeTheQuestionAndLeftAsItWas)
 
     EXPECT_EQ(first.extracted, result.extracted);
     EXPECT_EQ(1, host.Questions());
-    EXPECT_EQ((std::vector<wxString>{"Error - not a regular file:\n" + oddPath, "Error on output file: " + oddPath + "\n"}),
+    EXPECT_EQ((std::vector<wxString>{"Error - not a regular file:\n" + oddPath,
+                                     "Error on output file: " + oddPath + "\n"}),
               log.Errors());
     const struct stat after = EntryOf(oddPath);
     EXPECT_EQ(before.st_mode, after.st_mode);
@@ -147,17 +160,22 @@ TEST_P(OddOutputs, RefusedBeforeTheQuestionAndLeftAsItWas)
     if (fifo) {
         EXPECT_EQ("", fifo->Stop()) << "the run opened the FIFO and wrote into it";
     }
-    EXPECT_FALSE(Exists(out.File("odd.jpg.exifdata(1).txt"))) << "refused, not moved to a numbered name";
+    EXPECT_FALSE(Exists(out.File("odd.jpg.exifdata(1).txt")))
+        << "refused, not moved to a numbered name";
     EXPECT_EQ(std::vector<wxString>{"target.txt"}, FileNamesIn(outside.Path()));
     EXPECT_EQ(kept, ReadFileBytes(target));
     EXPECT_EQ(targetTime.tv_sec, StatOf(target).st_mtim.tv_sec);
     EXPECT_EQ(targetTime.tv_nsec, StatOf(target).st_mtim.tv_nsec);
-    EXPECT_EQ(SeparateFileBytes(settings.inputFiles[2]), ReadFileBytes(out.File("last.jpg.exifdata.txt")));
+    EXPECT_EQ(SeparateFileBytes(settings.inputFiles[2]),
+              ReadFileBytes(out.File("last.jpg.exifdata.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, OddOutputs, testing::Combine(testing::ValuesIn(kOddOutputs), testing::ValuesIn(kFirstAnswers)),
+INSTANTIATE_TEST_SUITE_P(Outputs, OddOutputs,
+                         testing::Combine(testing::ValuesIn(kOddOutputs),
+                                          testing::ValuesIn(kFirstAnswers)),
                          [](const testing::TestParamInfo<OddOutputs::ParamType>& info) {
-                             return CaseName(std::get<0>(info.param).why) + "_" + std::get<1>(info.param).name;
+                             return CaseName(std::get<0>(info.param).why) + "_" +
+                                    std::get<1>(info.param).name;
                          });
 
 // KEEP ALL writes beside the old file, never through a link at a numbered name.

@@ -28,8 +28,7 @@ const std::string kMark = "\xEF\xBB\xBF";
 std::string OnDisk(const std::string& text)
 {
     std::string bytes;
-    for (char c : text)
-    {
+    for (char c : text) {
         if (c == '\n')
             bytes += '\r';
         bytes += c;
@@ -68,9 +67,9 @@ TEST(SaveToFile, NonAsciiTextStoredAsUtf8)
     TempDir dir;
     const wxString path = dir.File("text.txt");
     wxEXIFFile record;
-    record.m_make = "Caf\xE9";          // Windows-1252
-    record.m_model = "Caf\xC3\xA9";     // UTF-8
-    record.m_copyright = "\x80 \xA9";   // Windows-1252 euro and copyright signs
+    record.m_make = "Caf\xE9";         // Windows-1252
+    record.m_model = "Caf\xC3\xA9";    // UTF-8
+    record.m_copyright = "\x80 \xA9";  // Windows-1252 euro and copyright signs
     ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
     const std::string bytes = ReadFileBytes(path);
     EXPECT_NE(bytes.find("\r\nCamera make          : Caf\xC3\xA9\r\n"), std::string::npos);
@@ -173,11 +172,16 @@ const OddEntry kOddEntries[] = {
     // did not look first would write into the FIFO instead.
     {"FifoWithoutAReader", MakeFifo},
     {"FifoWithAReader", MakeFifo, FifoWatch::Reader::Waiting},
-    {"LinkToNothing", [](const wxString& p, const wxString& outside) {
-         return symlink((outside + "/created.txt").fn_str(), p.fn_str()) == 0; }},
-    {"LinkToAFile", [](const wxString& p, const wxString& outside) {
-         return symlink((outside + "/target.txt").fn_str(), p.fn_str()) == 0; }},
-    {"LinkToADevice", [](const wxString& p, const wxString&) { return symlink("/dev/null", p.fn_str()) == 0; }},
+    {"LinkToNothing",
+     [](const wxString& p, const wxString& outside) {
+         return symlink((outside + "/created.txt").fn_str(), p.fn_str()) == 0;
+     }},
+    {"LinkToAFile",
+     [](const wxString& p, const wxString& outside) {
+         return symlink((outside + "/target.txt").fn_str(), p.fn_str()) == 0;
+     }},
+    {"LinkToADevice",
+     [](const wxString& p, const wxString&) { return symlink("/dev/null", p.fn_str()) == 0; }},
     {"Folder", [](const wxString& p, const wxString&) { return wxFileName::Mkdir(p); }},
 };
 
@@ -217,7 +221,9 @@ TEST_P(OnlyARegularFile, IsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveToFile, OnlyARegularFile, testing::ValuesIn(kOddEntries),
-                         [](const testing::TestParamInfo<OddEntry>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<OddEntry>& info) {
+                             return info.param.name;
+                         });
 
 TEST(WriteSummary, TwoBlocksInOneOpenFileEachFollowedByAnEmptyLine)
 {

@@ -69,14 +69,16 @@ TEST(FormatSummary, TextFieldsEndAtTheirFirstNulAndKeepSpaces)
 TEST(FormatSummary, NonAsciiTextDecodedPerField)
 {
     wxEXIFFile record;
-    record.m_make = "Caf\xC3\xA9";              // UTF-8
+    record.m_make = "Caf\xC3\xA9";               // UTF-8
     record.m_imageDescription = "Caf\xE9 \x80";  // Windows-1252, same word and a euro sign
     record.m_copyright = "\xA9 Ann";
     const wxString block = Summary(record);
     EXPECT_EQ(LineWithLabel(block, "Camera make"), L"Camera make          : Caf\u00E9");
-    EXPECT_EQ(LineWithLabel(block, "Image description"), L"Image description    : Caf\u00E9 \u20AC");
+    EXPECT_EQ(LineWithLabel(block, "Image description"),
+              L"Image description    : Caf\u00E9 \u20AC");
     EXPECT_EQ(LineWithLabel(block, "Image copyright"), L"Image copyright      : \u00A9 Ann");
-    EXPECT_EQ(LineWithLabel(block, "Filename"), "Filename             : ");  // neighbours unaffected
+    EXPECT_EQ(LineWithLabel(block, "Filename"),
+              "Filename             : ");  // neighbours unaffected
 }
 
 TEST(FormatSummary, Utf8FormIsTheTextEncoded)

@@ -32,9 +32,9 @@ TEST(FormatNumber, FixedTrimmedOrExponentAtTheThresholds)
         {0.0005, 6, "5.000000e-04"},
         {-0.0, 6, "0"},
         {0.0, 3, "0"},
-        {100, 6, "100"},        // zeros before the point stay
-        {0.0015, 3, "0.002"},   // rounded, then trimmed
-        {9.9999999, 6, "10"},   // rounds up to a whole number: point removed
+        {100, 6, "100"},       // zeros before the point stay
+        {0.0015, 3, "0.002"},  // rounded, then trimmed
+        {9.9999999, 6, "10"},  // rounds up to a whole number: point removed
         {1e-300, 6, "1.000000e-300"},
     };
     for (const NumberCase& c : cases)

@@ -90,7 +90,8 @@ public:
                 return entry;
             const size_t start = at + key.size();
             const size_t end = std::min(entry.find_first_of(": ", start), entry.size());
-            return entry.substr(0, start) + CopyOr(entry.substr(start, end - start)) + entry.substr(end);
+            return entry.substr(0, start) + CopyOr(entry.substr(start, end - start)) +
+                   entry.substr(end);
         }
         return entry;
     }
@@ -198,7 +199,8 @@ bool IsUnprivilegedChild()
     return getenv(kChildMarker) != nullptr;
 }
 
-ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std::string>>& extraEnv)
+ChildRun
+RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std::string>>& extraEnv)
 {
     ChildRun run;
     std::optional<Account> nobody;

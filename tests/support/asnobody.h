@@ -32,7 +32,8 @@ bool IsUnprivilegedChild();
 /// Starts this binary with only the current test selected, as user "nobody"
 /// when running as root, with the extra environment variables, on the same
 /// display. Waits at most a minute.
-ChildRun RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std::string>>& extraEnv);
+ChildRun
+RunCurrentTestUnprivileged(const std::vector<std::pair<std::string, std::string>>& extraEnv);
 
 /// A program that a child can still start after dropping to "nobody": it is
 /// opened at construction and started through the open file, because a

@@ -61,7 +61,8 @@ std::vector<std::string> SummaryValues(const std::string& block)
         start += label.size();
         const std::string next =
             line + 1 < kSummaryLineCount ? "\n" + std::string(SummaryLineLabel(line + 1)) : "\n";
-        const size_t end = line + 1 < kSummaryLineCount ? block.find(next, start) : block.size() - 1;
+        const size_t end =
+            line + 1 < kSummaryLineCount ? block.find(next, start) : block.size() - 1;
         if (end == std::string::npos)
             return {};
         values.push_back(block.substr(start, end - start));
@@ -80,7 +81,8 @@ bool ShowsPhotoText(int line)
 
 std::string WithFormulaGuard(const std::string& text)
 {
-    const bool formula = !text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos;
+    const bool formula =
+        !text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos;
     return formula ? "'" + text : text;
 }
 }  // namespace
@@ -98,10 +100,14 @@ std::vector<std::string> ExpectedCsvTextCells(const wxString& inputPath)
 std::string SingleOutputName(const testing::TestParamInfo<int>& info)
 {
     switch (info.param) {
-    case OUTPUT_SINGLE_TEXT: return "Text";
-    case OUTPUT_SINGLE_PDF: return "Pdf";
-    case OUTPUT_SINGLE_CSV: return "Csv";
-    default: return "Type" + std::to_string(info.param);
+    case OUTPUT_SINGLE_TEXT:
+        return "Text";
+    case OUTPUT_SINGLE_PDF:
+        return "Pdf";
+    case OUTPUT_SINGLE_CSV:
+        return "Csv";
+    default:
+        return "Type" + std::to_string(info.param);
     }
 }
 

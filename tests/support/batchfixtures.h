@@ -11,10 +11,10 @@
 #include <wx/string.h>
 
 #include <ctime>
-#include <sys/stat.h>
 #include <initializer_list>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 /// The summary block of an input as the record renders it (LF line ends).

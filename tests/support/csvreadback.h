@@ -7,10 +7,10 @@
 
 struct CsvReadBack
 {
-    bool ok = false;             ///< Python read it as UTF-8 and well-formed CSV
-    bool byteOrderMark = false;  ///< the bytes began with the UTF-8 byte order mark
+    bool ok = false;                             ///< Python read it as UTF-8 and well-formed CSV
+    bool byteOrderMark = false;                  ///< the bytes began with the UTF-8 byte order mark
     std::vector<std::vector<std::string>> rows;  ///< the fields as UTF-8
-    std::string error;           ///< what Python said when it failed
+    std::string error;                           ///< what Python said when it failed
 
     explicit operator bool() const { return ok; }
 };

@@ -45,7 +45,8 @@ bool ChooserListsName(wxFileDialog* dialog, const char* name)
     };
     const int kDisplayName = 1 << 2;
     const auto getFilter = GtkFunction<void* (*)(void*)>("gtk_file_chooser_get_filter");
-    const auto filter = GtkFunction<int (*)(void*, const GtkFileFilterInfo*)>("gtk_file_filter_filter");
+    const auto filter =
+        GtkFunction<int (*)(void*, const GtkFileFilterInfo*)>("gtk_file_filter_filter");
     if (!getFilter || !filter)
         return false;
     void* selected = getFilter(dialog->GetHandle());
@@ -195,9 +196,14 @@ int ExpectQuestion::OnInvoked(wxMessageDialog* dialog) const
         EXPECT_EQ(m_message, dialog->GetMessage());
     }
     if (m_seen) {
-        *m_seen = {dialog->GetCaption(),   dialog->GetMessage(),    dialog->GetExtendedMessage(),
-                   dialog->GetYesLabel(),  dialog->GetNoLabel(),    dialog->GetCancelLabel(),
-                   dialog->GetHelpLabel(), dialog->GetMessageDialogStyle(),
+        *m_seen = {dialog->GetCaption(),
+                   dialog->GetMessage(),
+                   dialog->GetExtendedMessage(),
+                   dialog->GetYesLabel(),
+                   dialog->GetNoLabel(),
+                   dialog->GetCancelLabel(),
+                   dialog->GetHelpLabel(),
+                   dialog->GetMessageDialogStyle(),
                    !dialog->GetIcons().IsEmpty() && dialog->GetIcons().GetIconByIndex(0).IsOk()};
     }
     return m_button;
@@ -205,5 +211,6 @@ int ExpectQuestion::OnInvoked(wxMessageDialog* dialog) const
 
 ExpectQuestion ExpectOverwriteQuestion(const wxString& path, int button)
 {
-    return ExpectQuestion(button).Asking("Warning", ztFileCommon::OverwriteQuestionText(path, true));
+    return ExpectQuestion(button).Asking("Warning",
+                                         ztFileCommon::OverwriteQuestionText(path, true));
 }

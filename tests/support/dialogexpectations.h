@@ -30,7 +30,7 @@ struct FileChooserSeen
 };
 
 /// The names a chooser's filter is asked about when recording.
-inline const char* const kProbeNames[] = {"README", "IMG_0001.JPG", "b.jpeg", "c.Jpeg",
+inline const char* const kProbeNames[] = {"README", "IMG_0001.JPG", "b.jpeg",   "c.Jpeg",
                                           "d.MPO",  "e.txt",        "f.jpg.txt"};
 
 /// A file chooser (open or save), answered with a path (empty: none) and a
@@ -68,7 +68,10 @@ struct FolderChooserSeen
 class ExpectFolderChooser : public wxExpectModalBase<wxDirDialog, ExpectFolderChooser>
 {
 public:
-    explicit ExpectFolderChooser(const wxString& folder, int id = wxID_OK) : m_folder(folder), m_id(id) {}
+    explicit ExpectFolderChooser(const wxString& folder, int id = wxID_OK)
+        : m_folder(folder), m_id(id)
+    {
+    }
 
     ExpectFolderChooser Titled(const wxString& title) const;
     ExpectFolderChooser Recording(FolderChooserSeen& seen) const;

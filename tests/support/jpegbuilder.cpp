@@ -129,7 +129,8 @@ TiffEntry Short(uint16_t tag, std::initializer_list<uint16_t> values)
 
 TiffEntry Long(uint16_t tag, std::initializer_list<uint32_t> values)
 {
-    return MakeEntry(tag, TIFF_LONG, 4, std::vector<uint32_t>(values), static_cast<uint32_t>(values.size()));
+    return MakeEntry(tag, TIFF_LONG, 4, std::vector<uint32_t>(values),
+                     static_cast<uint32_t>(values.size()));
 }
 
 TiffEntry Rational(uint16_t tag, std::initializer_list<std::pair<uint32_t, uint32_t>> values)
@@ -149,7 +150,8 @@ TiffEntry SRational(uint16_t tag, std::initializer_list<std::pair<int32_t, int32
         words.push_back(static_cast<uint32_t>(numerator));
         words.push_back(static_cast<uint32_t>(denominator));
     }
-    return MakeEntry(tag, TIFF_SRATIONAL, 4, std::move(words), static_cast<uint32_t>(values.size()));
+    return MakeEntry(tag, TIFF_SRATIONAL, 4, std::move(words),
+                     static_cast<uint32_t>(values.size()));
 }
 
 TiffEntry RawEntry(uint16_t tag, uint16_t type, uint32_t count, uint32_t valueField)
@@ -158,10 +160,8 @@ TiffEntry RawEntry(uint16_t tag, uint16_t type, uint32_t count, uint32_t valueFi
 }
 
 TiffBlock::TiffBlock(ByteOrder byteOrder)
-    : order(byteOrder),
-      byteOrderMark(byteOrder == ByteOrder::Intel ? "II" : "MM"),
-      exifPointer(Long(kExifPointerTag, {0})),
-      gpsPointer(Long(kGpsPointerTag, {0}))
+    : order(byteOrder), byteOrderMark(byteOrder == ByteOrder::Intel ? "II" : "MM"),
+      exifPointer(Long(kExifPointerTag, {0})), gpsPointer(Long(kGpsPointerTag, {0}))
 {
 }
 
@@ -225,7 +225,8 @@ std::string Eoi()
     return std::string("\xFF\xD9", 2);
 }
 
-std::string Segment(uint8_t marker, const std::string& payload, std::optional<uint16_t> storedLength)
+std::string Segment(uint8_t marker, const std::string& payload,
+                    std::optional<uint16_t> storedLength)
 {
     std::string segment{'\xFF', static_cast<char>(marker)};
     Append(segment, storedLength.value_or(static_cast<uint16_t>(payload.size() + 2)), 2,

@@ -22,7 +22,11 @@
 #include <utility>
 #include <vector>
 
-enum class ByteOrder { Intel, Motorola };
+enum class ByteOrder
+{
+    Intel,
+    Motorola
+};
 
 /// TIFF field types.
 enum : uint16_t
@@ -53,10 +57,26 @@ struct TiffEntry
     /// data area behind the directories).
     std::optional<uint32_t> dataOffset;
 
-    TiffEntry& WithCount(uint32_t stored) { count = stored; return *this; }
-    TiffEntry& WithValueField(uint32_t stored) { valueField = stored; return *this; }
-    TiffEntry& WithType(uint16_t stored) { type = stored; return *this; }
-    TiffEntry& DataAt(uint32_t offset) { dataOffset = offset; return *this; }
+    TiffEntry& WithCount(uint32_t stored)
+    {
+        count = stored;
+        return *this;
+    }
+    TiffEntry& WithValueField(uint32_t stored)
+    {
+        valueField = stored;
+        return *this;
+    }
+    TiffEntry& WithType(uint16_t stored)
+    {
+        type = stored;
+        return *this;
+    }
+    TiffEntry& DataAt(uint32_t offset)
+    {
+        dataOffset = offset;
+        return *this;
+    }
 };
 
 /// ASCII text; a NUL terminator is appended (the count includes it).
@@ -77,7 +97,7 @@ struct TiffBlock
     explicit TiffBlock(ByteOrder order = ByteOrder::Intel);
 
     ByteOrder order;
-    std::string byteOrderMark;          ///< "II" or "MM" by default
+    std::string byteOrderMark;  ///< "II" or "MM" by default
     uint16_t magic = 42;
     /// Stored IFD0 offset; IFD0 itself is always placed at offset 8.
     std::optional<uint32_t> storedIfd0Offset;

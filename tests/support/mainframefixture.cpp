@@ -78,8 +78,9 @@ wxString MainFrameFixture::InputBoxLabel() const
     return m_frame->FindWindow(MainFrame::ID_INPUT_BOX)->GetLabel();
 }
 
-int MainFrameFixture::AnswerInputFiles(wxWindow*, const wxString& title, const wxString& startFolder,
-                                    const wxString& wildcard, wxArrayString& chosenPaths)
+int MainFrameFixture::AnswerInputFiles(wxWindow*, const wxString& title,
+                                       const wxString& startFolder, const wxString& wildcard,
+                                       wxArrayString& chosenPaths)
 {
     s_promptTitle = title;
     s_promptFolder = startFolder;

@@ -31,8 +31,7 @@ std::vector<PlacedWord> ReadWords(const wxString& pdfPath)
     std::vector<PlacedWord> words;
     int page = 0;
     std::istringstream lines(bbox.output);
-    for (std::string line; std::getline(lines, line);)
-    {
+    for (std::string line; std::getline(lines, line);) {
         std::smatch match;
         if (std::regex_search(line, kPage))
             ++page;
@@ -54,8 +53,7 @@ std::string PdfInfoValue(const std::string& info, const std::string& field)
 {
     std::istringstream lines(info);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind(field + ":", 0) == 0)
-        {
+        if (line.rfind(field + ":", 0) == 0) {
             const size_t value = line.find_first_not_of(' ', field.size() + 1);
             return value == std::string::npos ? std::string() : line.substr(value);
         }

@@ -9,10 +9,10 @@
 #include <vector>
 
 /// Skips the current test with a clear message when a tool is not installed.
-#define REQUIRE_TOOL(name)                                                       \
-    do {                                                                         \
-        if (RunTool({"sh", "-c", "command -v " name}).exitCode != 0)             \
-            GTEST_SKIP() << name " is not installed (poppler-utils / qpdf)";     \
+#define REQUIRE_TOOL(name)                                                                         \
+    do {                                                                                           \
+        if (RunTool({"sh", "-c", "command -v " name}).exitCode != 0)                               \
+            GTEST_SKIP() << name " is not installed (poppler-utils / qpdf)";                       \
     } while (0)
 
 /// A word as pdftotext -bbox places it, in millimetres from the top left.

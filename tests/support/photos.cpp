@@ -11,17 +11,22 @@ namespace {
 std::string Photo(ByteOrder order, int number)
 {
     TiffBlock tiff(order);
-    tiff.ifd0 = {Ascii(0x010F, "Make " + std::to_string(number)), Ascii(0x0110, "Load"), Short(0x0112, {1})};
-    tiff.exif = {Rational(0x829A, {{1, static_cast<uint32_t>(number % 4000 + 1)}}), Short(0x8827, {200})};
-    tiff.gps = {Ascii(0x0001, number % 2 ? "N" : "S"), Rational(0x0002, {{52, 1}, {30, 1}, {0, 1}})};
+    tiff.ifd0 = {Ascii(0x010F, "Make " + std::to_string(number)), Ascii(0x0110, "Load"),
+                 Short(0x0112, {1})};
+    tiff.exif = {Rational(0x829A, {{1, static_cast<uint32_t>(number % 4000 + 1)}}),
+                 Short(0x8827, {200})};
+    tiff.gps = {Ascii(0x0001, number % 2 ? "N" : "S"),
+                Rational(0x0002, {{52, 1}, {30, 1}, {0, 1}})};
     return ExifJpeg(tiff);
 }
 
 std::string Hostile(int number, std::mt19937& random)
 {
     switch (number % 4) {
-    case 0: return std::string();
-    case 1: return std::string(4096, '\xFF');
+    case 0:
+        return std::string();
+    case 1:
+        return std::string(4096, '\xFF');
     case 2: {
         std::string bytes(1 + random() % 8192, '\0');
         for (char& byte : bytes)
@@ -119,7 +124,8 @@ wxArrayString NumberedPhotos(const TempDir& folder, int count)
 {
     wxArrayString photos;
     for (int i = 0; i < count; ++i)
-        photos.push_back(folder.Write(wxString::Format("%03d.jpg", i), PhotoOf("Make " + std::to_string(i))));
+        photos.push_back(
+            folder.Write(wxString::Format("%03d.jpg", i), PhotoOf("Make " + std::to_string(i))));
     return photos;
 }
 
@@ -135,16 +141,26 @@ wxArrayString WriteMixedBatch(const wxString& folder, int count, const wxArraySt
         const wxString path = wxString::Format("%s/%05d.jpg", folder, i);
         const int turn = i / 8;
         switch (i % 8) {
-        case 0: WriteFileBytes(path, Photo(ByteOrder::Intel, i)); break;
-        case 1: WriteFileBytes(path, Photo(ByteOrder::Motorola, i)); break;
-        case 2: WriteFileBytes(path, Photo(ByteOrder::Intel, i) + Photo(ByteOrder::Motorola, i)); break;
-        case 3: WriteFileBytes(path, Jpeg({Soi(), App0Jfif(), Scan(), Eoi()})); break;
+        case 0:
+            WriteFileBytes(path, Photo(ByteOrder::Intel, i));
+            break;
+        case 1:
+            WriteFileBytes(path, Photo(ByteOrder::Motorola, i));
+            break;
+        case 2:
+            WriteFileBytes(path, Photo(ByteOrder::Intel, i) + Photo(ByteOrder::Motorola, i));
+            break;
+        case 3:
+            WriteFileBytes(path, Jpeg({Soi(), App0Jfif(), Scan(), Eoi()}));
+            break;
         case 4: {
             const std::string photo = Photo(ByteOrder::Motorola, i);
             WriteFileBytes(path, photo.substr(0, turn % photo.size()));
             break;
         }
-        case 5: WriteFileBytes(path, Hostile(turn, random)); break;
+        case 5:
+            WriteFileBytes(path, Hostile(turn, random));
+            break;
         case 6:
             WriteFileBytes(path, sampleBytes.empty() ? Photo(ByteOrder::Intel, i)
                                                      : sampleBytes[turn % sampleBytes.size()]);

@@ -18,9 +18,9 @@ wxArrayString SampleFiles();
 wxArrayString SampleFiles(const wxString& folder);
 
 /// Skips the current test with a clear message when the samples are absent.
-#define REQUIRE_SAMPLES()                                                        \
-    do {                                                                         \
-        if (SamplesDir().empty())                                                \
-            GTEST_SKIP() << "sample photos not found (../shared/samples beside " \
-                            "the project); skipping";                            \
+#define REQUIRE_SAMPLES()                                                                          \
+    do {                                                                                           \
+        if (SamplesDir().empty())                                                                  \
+            GTEST_SKIP() << "sample photos not found (../shared/samples beside "                   \
+                            "the project); skipping";                                              \
     } while (0)
