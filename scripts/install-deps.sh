@@ -11,6 +11,8 @@ packages=(
   # readelf: the headless build's check that vantrell-cli needs no GUI library.
   binutils
   clang libclang-rt-14-dev
+  # The sources' layout (scripts/check-format.sh).
+  clang-format
   # The Debian packages: building them (dpkg-shlibdeps), checking their
   # files and driving the GUI under Xvfb.
   dpkg-dev desktop-file-utils appstream librsvg2-bin xdotool x11-utils

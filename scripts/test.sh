@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds everything and runs every test: the whole
-# suite (GUI tests under Xvfb), a check of the Debian packages, the build
-# without the GUI and its tests, the engine's tests under ThreadSanitizer, the
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, then about
-# two minutes of fuzzing.
+# Installs the dependencies, checks the sources' layout, builds everything and
+# runs every test: the whole suite (GUI tests under Xvfb), a check of the
+# Debian packages, the build without the GUI and its tests, the engine's tests
+# under ThreadSanitizer, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then about two minutes of fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 jobs="$(nproc)"
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
