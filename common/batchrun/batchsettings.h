@@ -24,8 +24,8 @@ struct BatchSettings
     bool keepDate = false;  ///< copy each input's modification time (separate text files only)
     bool csvOnStandardOutput = false;  ///< the CSV goes to standard output, not to a chosen file
     wxString creator;  ///< program name with version: the PDF report's creator and author
-    int jobs =
-        1;  ///< 1: inputs are loaded in the run's thread; more: by that many loader threads ahead
+    /// 1: inputs are loaded in the run's thread; more: by that many loader threads ahead
+    int jobs = 1;
 };
 
 /// The jobs of a run unless told otherwise: one loader thread per core.

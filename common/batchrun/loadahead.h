@@ -62,8 +62,8 @@ private:
         State state = State::Waiting;
         std::optional<std::string> rendered;
         std::vector<LoggedMessage> messages;
-        uint64_t bytes =
-            0;  ///< file data counted as held while Loaded (the loader counts it before)
+        /// File data counted as held while Loaded (the loader counts it before).
+        uint64_t bytes = 0;
     };
 
     LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter,
