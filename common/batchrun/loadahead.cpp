@@ -183,13 +183,15 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
             return;
         // Inputs are taken up, and their data counted, in input order, so
         // that the input the run waits for is never kept out by later ones.
-        // Its size is found before it is taken: no loader waits for another
-        // to finish looking; of two looking at the same input, the second
-        // moves on to the next.
+        // Whether it is worth loading and its size are found before it is
+        // taken: no loader waits for another to finish looking; of two
+        // looking at the same input, the second moves on to the next. An
+        // input not loaded ahead holds no data.
         const int index = m_nextToClaim;
         const wxString path(SlotOf(index).path);  // this thread's own copy
         lock.unlock();
-        const uint64_t bytes = FileSize(path);
+        const bool ahead = !m_filter || m_filter(path);
+        const uint64_t bytes = ahead ? FileSize(path) : 0;
 
         lock.lock();
         Wait(m_admission, m_waitingForAdmission, lock, [&] {
@@ -205,7 +207,6 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
         ++m_loading;
         Unlock(lock, true);
 
-        const bool ahead = !m_filter || m_filter(path);
         std::optional<std::string> rendered;
         std::vector<LoggedMessage> messages;
         if (ahead) {
