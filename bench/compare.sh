@@ -17,15 +17,7 @@ samples="$root/../shared/samples"
 build="${VANTRELL_BENCH_BUILD:-$root/build-bench}"
 work="${VANTRELL_BENCH_WORK:-/tmp/vantrell-bench}"
 
-packages=(hyperfine jhead exiv2 libimage-exiftool-perl time xvfb xauth python3)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/scripts/install-deps.sh" hyperfine jhead exiv2 libimage-exiftool-perl time xvfb xauth python3
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=OFF \
   -DVANTRELL_BUILD_BENCH=ON >/dev/null

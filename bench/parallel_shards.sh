@@ -16,15 +16,7 @@ count="${1:-2000}"
 per_shard="${2:-250}"
 build="${VANTRELL_BENCH_BUILD:-$root/build-bench}"
 
-packages=(parallel jhead)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$root/scripts/install-deps.sh" parallel jhead
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target vantrell-cli -j"$(nproc)" >/dev/null

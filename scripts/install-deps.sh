@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Installs everything Vantrell needs to build, run and test on Debian 12.
+# Installs everything Vantrell needs to build, run and test on Debian 12;
+# given package names, installs just those (the benchmarks' tools).
+#
+#   bash scripts/install-deps.sh [PACKAGE...]
 set -euo pipefail
 
 packages=(
@@ -20,6 +23,9 @@ packages=(
   # the title bars and a screen capture.
   openbox imagemagick
 )
+if [ $# -gt 0 ]; then
+  packages=("$@")
+fi
 
 sudo_if_needed=()
 if [ "$(id -u)" -ne 0 ]; then
