@@ -43,6 +43,12 @@ wxString ztFileCommon::FindExistingFolder(const wxString& path)
     return folder.GetDirCount() > 0 ? folder.GetPath(wxPATH_GET_VOLUME) : DocumentsFolder();
 }
 
+wxString ztFileCommon::GetNormalizedPath(const wxString& path)
+{
+    wxFileName fileName;
+    return Normalize(path, fileName) ? fileName.GetFullPath() : wxString();
+}
+
 wxString ztFileCommon::GetNormalizedFolder(const wxString& path)
 {
     wxFileName fileName;

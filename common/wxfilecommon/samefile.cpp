@@ -1,21 +1,12 @@
 #include "samefile.h"
 
 #include "filenamebytes.h"
-
-#include <wx/filename.h>
+#include "ztfilecommon.h"
 
 #include <optional>
 #include <sys/stat.h>
 
 namespace {
-
-wxString NormalizedPath(const wxString& path)
-{
-    // No "~" or variable expansion: those characters are literal in a file name.
-    wxFileName name(path);
-    name.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE);
-    return name.GetFullPath();
-}
 
 std::optional<std::pair<dev_t, ino_t>> FileIdOf(const wxString& path)
 {
@@ -36,14 +27,14 @@ bool IsSameFile(const wxString& a, const wxString& b)
 
 void FileSet::Add(const wxString& path)
 {
-    m_paths.insert(NormalizedPath(path));
+    m_paths.insert(ztFileCommon::GetNormalizedPath(path));
     if (const auto id = FileIdOf(path))
         m_ids.insert(*id);
 }
 
 bool FileSet::Contains(const wxString& path) const
 {
-    if (m_paths.count(NormalizedPath(path)))
+    if (m_paths.count(ztFileCommon::GetNormalizedPath(path)))
         return true;
     const auto id = FileIdOf(path);
     return id && m_ids.count(*id);

@@ -78,9 +78,10 @@ public:
     /// exists; the documents folder for an empty or relative path, or when
     /// only the root exists.
     static wxString FindExistingFolder(const wxString& path);
+    /// The absolute path. Like the three below it resolves "." and ".." but
+    /// never expands "~" or "$VARIABLES": those may be part of real names.
+    static wxString GetNormalizedPath(const wxString& path);
     /// Folder of the absolute path, without trailing separator ("/" for the root).
-    /// Like the two below it resolves "." and ".." but never expands "~" or
-    /// "$VARIABLES": those may be part of real names.
     static wxString GetNormalizedFolder(const wxString& path);
     /// Name with extension of the absolute path.
     static wxString GetNormalizedFullName(const wxString& path);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
@@ -68,6 +69,8 @@ TEST(NormalizedPath, ResolvesDotsAndMakesAbsoluteButNeverExpandsNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.path.utf8_string() + "'");
+        EXPECT_EQ(ztFileCommon::GetNormalizedPath(c.path),
+                  c.path.empty() ? wxString() : wxFileName(c.folder, c.fullName).GetFullPath());
         EXPECT_EQ(ztFileCommon::GetNormalizedFolder(c.path), c.folder);
         EXPECT_EQ(ztFileCommon::GetNormalizedFullName(c.path), c.fullName);
         EXPECT_EQ(ztFileCommon::GetNormalizedExt(c.path), c.ext);
