@@ -4,6 +4,7 @@
 #include "filenamebytes.h"
 #include "jpegbuilder.h"
 #include "logcapture.h"
+#include "photos.h"
 #include "tempdir.h"
 #include "wxexiffile.h"
 
@@ -13,13 +14,6 @@
 namespace {
 
 const wxString kPrefix = "EXIF PARSE ERROR - ";
-
-TiffBlock MakeOnly()
-{
-    TiffBlock tiff;
-    tiff.ifd0.push_back(Ascii(0x010F, "Loaded"));
-    return tiff;
-}
 
 struct LoadOutcome
 {
@@ -53,7 +47,7 @@ void ExpectSingleError(const LoadOutcome& outcome, const wxString& message,
 TEST(Load, ReadsAndParsesAFile)
 {
     TempDir dir;
-    const LoadOutcome outcome = LoadPath(dir.Write("photo.jpg", ExifJpeg(MakeOnly())));
+    const LoadOutcome outcome = LoadPath(dir.Write("photo.jpg", ExifJpeg(MakeOnly("Loaded"))));
     EXPECT_TRUE(outcome.loaded);
     EXPECT_TRUE(outcome.log.empty());
     EXPECT_EQ(outcome.record.m_make, "Loaded");
@@ -71,13 +65,13 @@ TEST(Load, ParseErrorsReportTheirText)
                       kPrefix + "No JPEG markers, invalid JPEG file.", function);
     ExpectSingleError(LoadPath(dir.Write("jfif.jpg", Jpeg({Soi(), App0Jfif(), Scan(), Eoi()}))),
                       kPrefix + "No EXIF header found in JPEG file.", function);
-    TiffBlock badOrder = MakeOnly();
+    TiffBlock badOrder = MakeOnly("Loaded");
     badOrder.byteOrderMark = "MI";
     ExpectSingleError(LoadPath(dir.Write("order.jpg", ExifJpeg(badOrder))),
                       kPrefix +
                           "Byte alignment specified in EXIF file unknown (not Motorola or Intel).",
                       function);
-    TiffBlock badMagic = MakeOnly();
+    TiffBlock badMagic = MakeOnly("Loaded");
     badMagic.magic = 43;
     ExpectSingleError(LoadPath(dir.Write("magic.jpg", ExifJpeg(badMagic))),
                       kPrefix + "EXIF header found, but data corrupted.", function);
@@ -115,7 +109,7 @@ TEST(Load, UnreadableInputIsAnOpenFailure)
 TEST(Load, FileNameCountsUtf16Units)
 {
     TempDir dir;
-    const std::string photo = ExifJpeg(MakeOnly());
+    const std::string photo = ExifJpeg(MakeOnly("Loaded"));
     // U+00E9 and U+03BC are one unit each, U+1F600 two (a surrogate pair).
     EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("caf\xC3\xA9.jpg"), photo)).record.m_fileName,
               "caf_.jpg");
@@ -137,7 +131,7 @@ TEST(Load, FailureLeavesNoFileNameFromAnEarlierLoad)
     TempDir dir;
     wxEXIFFile record;
     wxLogNull quiet;
-    ASSERT_TRUE(record.Load(dir.Write("ok.jpg", ExifJpeg(MakeOnly()))));
+    ASSERT_TRUE(record.Load(dir.Write("ok.jpg", ExifJpeg(MakeOnly("Loaded")))));
     ASSERT_EQ(record.m_fileName, "ok.jpg");
     EXPECT_FALSE(record.Load(dir.Write("bad.jpg", "not a jpeg")));
     EXPECT_EQ(record.m_fileName, "");
@@ -157,7 +151,7 @@ TEST(LoadFromFile, StreamThatIsNotOkFailsSilently)
 TEST(LoadFromFile, ReadsFromTheStartWhateverThePosition)
 {
     TempDir dir;
-    wxFFileInputStream stream(dir.Write("photo.jpg", ExifJpeg(MakeOnly())), "rb");
+    wxFFileInputStream stream(dir.Write("photo.jpg", ExifJpeg(MakeOnly("Loaded"))), "rb");
     stream.SeekI(10);
     wxEXIFFile record;
     EXPECT_TRUE(record.LoadFromFile(stream));

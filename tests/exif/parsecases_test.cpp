@@ -7,6 +7,7 @@
 // a row.
 #include "exactparse.h"
 #include "jpegbuilder.h"
+#include "photos.h"
 #include "recordfields.h"
 
 #include <casename.h>
@@ -29,13 +30,6 @@ using FileImage = std::function<std::string()>;
 FileImage Photo(std::function<TiffBlock()> build)
 {
     return [build] { return ExifJpeg(build()); };
-}
-
-TiffBlock MakeOnly(const std::string& make)
-{
-    TiffBlock tiff;
-    tiff.ifd0.push_back(Ascii(0x010F, make));
-    return tiff;
 }
 
 TiffBlock Block(std::vector<TiffEntry> ifd0, std::vector<TiffEntry> exif = {})

@@ -97,6 +97,13 @@ TiffBlock CameraBlock(ByteOrder order)
     return tiff;
 }
 
+TiffBlock MakeOnly(const std::string& make)
+{
+    TiffBlock tiff;
+    tiff.ifd0.push_back(Ascii(0x010F, make));
+    return tiff;
+}
+
 std::string PhotoOf(const std::string& make, const std::string& model)
 {
     TiffBlock tiff(ByteOrder::Intel);

@@ -15,6 +15,9 @@
 /// A photo's worth of IFD0, Exif IFD and GPS entries, every decoded tag once.
 TiffBlock CameraBlock(ByteOrder order);
 
+/// Exif entries with the camera make alone: the least a photo names.
+TiffBlock MakeOnly(const std::string& make);
+
 /// A small JPEG whose Exif block names this camera.
 std::string PhotoOf(const std::string& make, const std::string& model = "Model X");
 /// A JPEG without any Exif block (the loader refuses it).
