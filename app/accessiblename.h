@@ -1,0 +1,15 @@
+// What assistive technology (a screen reader) says for a control.
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+/// Gives the control the name a screen reader reads for it. @note wxGTK as
+/// Debian builds it has no wxUSE_ACCESSIBILITY, and SetName changes nothing
+/// a screen reader sees: the name goes to the toolkit widget's own
+/// accessible object.
+void SetAccessibleName(wxWindow& control, const wxString& name);
+
+/// Makes a control that draws its text itself read as a label with that text.
+void SetAccessibleLabel(wxWindow& control, const wxString& text);
