@@ -74,7 +74,7 @@ TransparentStaticText* AboutDialog::AddLabel(const wxString& text, const wxColou
         wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, "MS Sans Serif"));
     label->SetForegroundColour(colour);
     // Drawn on the picture, the text is no label a screen reader could read.
-    SetAccessibleLabel(*label, text);
+    SetAccessibleName(*label, text, AccessibleRole::Label);
     return label;
 }
 

@@ -5,8 +5,9 @@
 #include <gtk/gtk.h>
 
 namespace {
-// A list box or a multi-line text is a scrolled window around the widget a
-// screen reader stops at (a tree view, a text view): that one gets the name.
+// A list or a multi-line text is a scrolled window around the widget a
+// screen reader stops at (a tree view, a text view, a drawn list): that one
+// gets the name.
 AtkObject* AccessibleOf(wxWindow& control)
 {
     GtkWidget* widget = control.GetHandle();
@@ -18,14 +19,12 @@ AtkObject* AccessibleOf(wxWindow& control)
 }
 }  // namespace
 
-void SetAccessibleName(wxWindow& control, const wxString& name)
-{
-    atk_object_set_name(AccessibleOf(control), name.utf8_str());
-}
-
-void SetAccessibleLabel(wxWindow& control, const wxString& text)
+void SetAccessibleName(wxWindow& control, const wxString& name, AccessibleRole role)
 {
     AtkObject* accessible = AccessibleOf(control);
-    atk_object_set_role(accessible, ATK_ROLE_LABEL);
-    atk_object_set_name(accessible, text.utf8_str());
+    if (role == AccessibleRole::Label)
+        atk_object_set_role(accessible, ATK_ROLE_LABEL);
+    else if (role == AccessibleRole::List)
+        atk_object_set_role(accessible, ATK_ROLE_LIST);
+    atk_object_set_name(accessible, name.utf8_str());
 }
