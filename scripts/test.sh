@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the dependencies, checks the sources' layout, builds everything and
 # runs every test: the whole suite (GUI tests under Xvfb), the accessibility
-# check, a check of the
-# Debian packages, the build without the GUI and its tests, the engine's tests
-# under ThreadSanitizer, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then about two minutes of fuzzing.
+# check, a check of the Debian packages, the build without the GUI and its
+# tests, the engine's tests under ThreadSanitizer, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then about two minutes of
+# fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
