@@ -132,10 +132,14 @@ def press(node):
 
 
 def check_names(window, what):
-    """Every control a person can reach has a non-empty name of its own."""
+    """Every control a person can reach has a non-empty name of its own.
+
+    Every node's states are read, as a screen reader reads them: a widget
+    that cannot answer leaves an Atk-CRITICAL line on standard error.
+    """
     seen = {}
     for node in descendants(window):
-        if node.getRole() not in CONTROL_ROLES or not showing(node):
+        if not showing(node) or node.getRole() not in CONTROL_ROLES:
             continue
         role = node.getRoleName()
         if not node.name.strip():
