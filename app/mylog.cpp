@@ -50,6 +50,12 @@ private:
 
 void MyLogGui::Flush()
 {
+    // Only the box for several messages has the list; one message is shown
+    // in a message box.
+    if (m_aMessages.size() < 2) {
+        wxLogGui::Flush();
+        return;
+    }
     DetailsListNamer namer;
     wxLogGui::Flush();
 }
