@@ -3,13 +3,14 @@
 
     walk_windows.py PROGRAM PHOTO BROKEN BROKEN
 
-Starts PROGRAM with PHOTO and two BROKEN .jpg files that are no photos on its
-command line, all in one folder; PHOTO's summary must already exist there. With the keys a person
-uses (xdotool) it opens the About box, runs EXECUTE (the overwrite question,
-answered No; then the box of the gathered errors, whose Details it opens
-over AT-SPI, and the final count) and quits. In every
-window it checks that each control a person can reach has a name of its own,
-and at the end that the program left no Atk-CRITICAL line on standard error.
+Starts PROGRAM with PHOTO and two BROKEN .jpg files that are no photos on
+its command line, all in one folder; PHOTO's summary must already exist
+there. With the keys a person uses (xdotool) it opens the About box, runs
+EXECUTE (the overwrite question, answered No; then the box of the gathered
+errors, whose Details it opens over AT-SPI, and the final count) and quits.
+In every window it checks that each control a person can reach has a name of
+its own, and at the end that the program ended with status 0 and left no
+Atk-CRITICAL line on standard error.
 Run it inside dbus-run-session, on an X display, without NO_AT_BRIDGE.
 """
 import os
@@ -99,10 +100,8 @@ def window_with_text(app, text):
 
 
 def control(window, role, name):
-    # A menu's items are there, not showing, while the menu is closed.
     for node in descendants(window):
-        if (node.getRole() == role and node.name == name
-                and (showing(node) or role == pyatspi.ROLE_MENU_ITEM)):
+        if node.getRole() == role and node.name == name and showing(node):
             return node
     raise GaveUp("no %s named %r in %r" % (pyatspi.Role(role), name, window.name))
 
@@ -110,8 +109,8 @@ def control(window, role, name):
 def type_keys(pid, title, *keys):
     """Keys to the program's window of that title, as a person types them.
 
-    An AT-SPI action would do: but the toolkit carries it out inside the bus
-    call, and a modal dialog it opens then leaves the bus without answers.
+    Not an AT-SPI action: the toolkit carries an action out inside the bus
+    call, and a modal dialog opened there leaves the bus without answers.
     """
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
                             "^%s$" % title], capture_output=True, text=True, timeout=TIMEOUT)
@@ -244,6 +243,7 @@ def walk(pid, photo, broken):
     wait_for("the count box to close", lambda: not window_with_text(app, "Extracted EXIF"))
 
     type_keys(pid, "Vantrell", "alt+q")
+
 
 if __name__ == "__main__":
     sys.exit(main())
