@@ -24,9 +24,11 @@ unset NO_AT_BRIDGE
 mkdir "$work/photos"
 photo="$("$build/tests/robustness/vantrell_make_mixed_batch" "$work/photos" 1)"
 echo "an older summary" >"$photo.exifdata.txt"
-printf 'no photo' >"$work/photos/broken1.jpg"
-printf 'no photo' >"$work/photos/broken2.jpg"
+# Non-ASCII names in the "C" locale: the arguments are taken as bytes.
+export LC_ALL=C
+printf 'no photo' >"$work/photos/brøken1.jpg"
+printf 'no photo' >"$work/photos/brøken2.jpg"
 
 # pyatspi is Debian's: its Python, whatever else is first on the PATH.
 dbus-run-session -- /usr/bin/python3 "$root/tests/accessibility/walk_windows.py" \
-  "$build/app/vantrell" "$photo" "$work/photos/broken1.jpg" "$work/photos/broken2.jpg" 2> >(grep -v "Failed to set fd limit" >&2)
+  "$build/app/vantrell" "$photo" "$work/photos/brøken1.jpg" "$work/photos/brøken2.jpg" 2> >(grep -v "Failed to set fd limit" >&2)
