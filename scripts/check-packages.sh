@@ -92,10 +92,10 @@ fi
 appstreamcli validate --no-net "${metainfo[0]}" || fail "AppStream file"
 rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.svg" \
   -o "$work/icon.png" || fail "the scalable icon does not render"
-# The program takes nothing from its command line: no file types, no
-# arguments in the entry.
-grep -q '^MimeType=' "$desktop" && fail "the desktop entry declares file types"
-grep -qx 'Exec=vantrell' "$desktop" || fail "the desktop entry passes arguments: $(grep '^Exec=' "$desktop")"
+# A file manager opens JPEG photos with the program, which takes the files
+# from its command line.
+grep -qx 'MimeType=image/jpeg;' "$desktop" || fail "the desktop entry declares no JPEG type"
+grep -qx 'Exec=vantrell %F' "$desktop" || fail "the desktop entry passes no files: $(grep '^Exec=' "$desktop")"
 
 # The GUI starts, and a crash runs the report program installed beside it:
 # its box stays up until answered, and the program then ends with code 3.

@@ -19,6 +19,9 @@ packages=(
   # The Debian packages: building them (dpkg-shlibdeps), checking their
   # files and driving the GUI under Xvfb.
   dpkg-dev desktop-file-utils appstream librsvg2-bin xdotool x11-utils
+  # Accessible names go to the GTK widgets (GTK's headers are not pulled in
+  # by the wx package); the accessibility check walks the GUI over AT-SPI.
+  libgtk-3-dev python3-pyatspi
   # The README's pictures (scripts/make-pictures.sh): a window manager for
   # the title bars and a screen capture.
   openbox imagemagick
