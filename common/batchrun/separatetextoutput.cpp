@@ -53,15 +53,19 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inpu
     if (!summary)
         return ImageOutcome::Skipped;
 
+    // A numbered name taken by someone else meanwhile is never replaced:
+    // the next free number is taken instead.
+    const auto takeNextNumber = [&](wxFileName& file) {
+        return choice == OverwriteChoice::KeepNumbered && ztFileCommon::MakeNumberedName(file) &&
+               !m_guard.IsInput(file.GetFullPath());
+    };
+    const bool saved = wxEXIFFile::SaveSummaryText(*summary, outputFile, inputTime, takeNextNumber);
     const wxString outputPath = outputFile.GetFullPath();
-    const bool saved = wxEXIFFile::SaveSummaryText(*summary, outputFile);
     m_guard.MarkWritten(outputPath);
     if (!saved) {
         ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
     }
-    if (inputTime && outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
-        SetModificationTime(outputPath, *inputTime);
     return ImageOutcome::Extracted;
 }
 
