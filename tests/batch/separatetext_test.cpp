@@ -5,7 +5,6 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
-#include <filetimes.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
@@ -251,9 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"AfterYesToAll", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", true}),
     [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.what; });
 
-// Two output names of one file (here a hard link; a folder that ignores case
-// does the same without one): the later image must not replace what the
-// run has just written there, even after YES TO ALL.
+// Two output names of one file (a hard link): the first is replaced by a new
+// file, so the second still holds the old one and the later image replaces
+// it after YES TO ALL; what the run has just written is never replaced.
 TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
 {
     LogCapture log;
@@ -270,7 +269,9 @@ TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
 
     EXPECT_EQ(1, run.host.Questions());
     EXPECT_EQ(SeparateFileBytes(upper), ReadFileBytes(upperOut));
-    EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(run.out.File("img_1.jpg.exifdata(1).txt")));
+    // The replaced name is a new file: the other name still held the old one.
+    EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(lowerOut));
+    EXPECT_FALSE(wxFileName::Exists(run.out.File("img_1.jpg.exifdata(1).txt")));
     EXPECT_TRUE(log.Errors().empty());
 }
 
@@ -302,24 +303,31 @@ TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime
 }
 
 // The kept date goes to the entry the run wrote, never through a link at its
-// name to some other file.
+// name to some other file: such a name is refused and what it leads to keeps
+// its bytes and its time.
 TEST(SeparateTextFiles, KeepDateNeverFollowsALink)
 {
-    TempDir dir, outside;
+    LogCapture log;
+    TempDir outside;
     const wxString target = outside.Write("target.txt", "outside");
     const timespec targetTime{915148800, 0};
     ASSERT_TRUE(SetFileTimes(target, targetTime, targetTime));
-    const wxString link = dir.File("a.jpg.exifdata.txt");
-    ASSERT_EQ(0, symlink(target.fn_str(), link.fn_str()));
-    const timespec modified{981173106, 123456789};
+    SeparateRun run;
+    const wxString a = run.in.Write("a.jpg", PhotoOf("Alpha"));
+    ASSERT_TRUE(SetFileTimes(a, {981173106, 123456789}, {981173106, 123456789}));
+    ASSERT_EQ(0, symlink(target.fn_str(), run.out.File("a.jpg.exifdata.txt").fn_str()));
+    run.settings.inputFiles = Paths({a});
+    run.settings.keepDate = true;
+    run.host.answers = {{OverwriteChoice::Yes, true}};
 
-    EXPECT_TRUE(SetModificationTime(link, modified));
+    EXPECT_EQ(0, run.Run().extracted);
 
+    EXPECT_EQ(2u, log.Errors().size());  // not a regular file; error on output file
+    EXPECT_EQ("outside", ReadFileBytes(target));
     EXPECT_EQ(targetTime.tv_sec, StatOf(target).st_mtim.tv_sec);
     struct stat own;
-    ASSERT_EQ(0, lstat(link.fn_str(), &own));
-    EXPECT_EQ(modified.tv_sec, own.st_mtim.tv_sec);
-    EXPECT_EQ(modified.tv_nsec, own.st_mtim.tv_nsec);
+    ASSERT_EQ(0, lstat(run.out.File("a.jpg.exifdata.txt").fn_str(), &own));
+    EXPECT_TRUE(S_ISLNK(own.st_mode));
 }
 
 TEST(SeparateTextFiles, WithoutKeepDateOutputsAreNew)
