@@ -1,7 +1,6 @@
 #include "exiflog.h"
 #include "wxexiffile.h"
 
-#include "atomicoutputfile.h"
 #include "crlftextfile.h"
 #include "filenamebytes.h"
 #include "ztfilecommon.h"
@@ -33,6 +32,7 @@ bool wxEXIFFile::WriteSummaryText(wxFFile& file, const std::string& utf8)
 }
 
 bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName& fileName,
+                                 AtomicOutputFile::Existing existing,
                                  const std::optional<timespec>& modified,
                                  const NameTakenHandler& nameTaken)
 {
@@ -42,7 +42,7 @@ bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName& fileName,
     }
 
     AtomicOutputFile file;
-    if (!file.Open(fileName.GetFullPath(), AtomicOutputFile::OtherEntry::Refuse)) {
+    if (!file.Open(fileName.GetFullPath(), AtomicOutputFile::OtherEntry::Refuse, existing)) {
         ReportSaveFailed(fileName.GetFullPath());
         return false;
     }

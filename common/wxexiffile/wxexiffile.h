@@ -2,6 +2,7 @@
 // file, render it as the summary text and save that text.
 #pragma once
 
+#include <atomicoutputfile.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/string.h>
@@ -110,11 +111,14 @@ public:
     /// Asked when a new name was taken meanwhile: true with fileName set to
     /// another name to try, false to give up.
     using NameTakenHandler = std::function<bool(wxFileName& fileName)>;
-    /// The file gets the modification time, if one is given, before its name;
-    /// fileName ends as the name it was saved under.
-    static bool SaveSummaryText(const std::string& utf8, wxFileName& fileName,
-                                const std::optional<timespec>& modified = std::nullopt,
-                                const NameTakenHandler& nameTaken = nullptr);
+    /// An existing file is replaced only when existing allows; the file gets
+    /// the modification time, if one is given, before its name; fileName
+    /// ends as the name it was saved under.
+    static bool
+    SaveSummaryText(const std::string& utf8, wxFileName& fileName,
+                    AtomicOutputFile::Existing existing = AtomicOutputFile::Existing::Replace,
+                    const std::optional<timespec>& modified = std::nullopt,
+                    const NameTakenHandler& nameTaken = nullptr);
 
     bool m_intelByteOrder;
     std::string m_imageDescription;

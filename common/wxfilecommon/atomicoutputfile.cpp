@@ -40,7 +40,7 @@ void AtomicOutputFile::UseNamedTemporaryFiles(bool named)
     namedTemporaryFiles = named;
 }
 
-bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry)
+bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry, Existing existing)
 {
     Abandon();
     m_path = path;
@@ -63,7 +63,7 @@ bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry)
         ztFileCommon::OpenFailedMessage(path);
         return false;
     }
-    m_replaces = exists;
+    m_replaces = exists && existing == Existing::Replace;
     return OpenTemporary(path);
 }
 

@@ -19,6 +19,12 @@ public:
         Refuse,       ///< logs "not a regular file" (a name the program made up)
         WriteInPlace  ///< writes to it as it is (/dev/stdout, a pipe the user named)
     };
+    /// Whether a regular file found at the name may be replaced.
+    enum class Existing
+    {
+        Replace,      ///< the user agreed to replace what is there
+        NeverReplace  ///< a new or numbered name: one taken is left alone
+    };
     /// Whether Commit waits until the file and its name are on the disk.
     enum class Durability
     {
@@ -40,9 +46,9 @@ public:
 
     /// Opens the output to be written at path, judging the name with lstat:
     /// an absent name or a regular file gets a temporary file (a regular file
-    /// is replaced when committed); anything else is refused or written in
-    /// place. False after logging why.
-    bool Open(const wxString& path, OtherEntry otherEntry);
+    /// is replaced when committed, if existing allows); anything else is
+    /// refused or written in place. False after logging why.
+    bool Open(const wxString& path, OtherEntry otherEntry, Existing existing = Existing::Replace);
     /// Where the bytes go until Commit.
     wxFFile& File() { return m_file; }
     bool IsOpened() const { return m_file.IsOpened(); }
@@ -53,8 +59,9 @@ public:
     void SetModificationTime(const timespec& modified) { m_modified = modified; }
 
     /// Checks that every byte was stored, then gives the file its name: over
-    /// the regular file that was there at Open (its permission bits kept),
-    /// or as a new name that is never taken from anything there meanwhile.
+    /// the regular file that was there at Open when it may be replaced (its
+    /// permission bits kept), otherwise as a new name that is never taken
+    /// from anything there.
     /// Failed leaves no temporary file behind; NameTaken keeps the finished
     /// file for TakeOtherName. Written in place: flushed and closed only.
     Placed Commit(Durability durability);

@@ -6,6 +6,8 @@
 
 #include <batchrun.h>
 #include <logcapture.h>
+#include <outputpathguard.h>
+#include <separatetextoutput.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
@@ -273,6 +275,54 @@ TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
     EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(lowerOut));
     EXPECT_FALSE(wxFileName::Exists(run.out.File("img_1.jpg.exifdata(1).txt")));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+/// Loads in the run's thread, and first lets someone else take a name.
+class NameTakingPhotos : public LoadInRunThread
+{
+public:
+    NameTakingPhotos(const wxString& name) : LoadInRunThread(LoadAndRenderSummary), m_name(name) {}
+    std::optional<std::string> Load(int index, const wxString& inputPath) override
+    {
+        WriteFileBytes(m_name, "someone else's");
+        return LoadInRunThread::Load(index, inputPath);
+    }
+
+private:
+    static std::optional<std::string> LoadAndRenderSummary(const wxString& inputPath)
+    {
+        return LoadAndRender(inputPath, RenderSummaryBlock);
+    }
+    wxString m_name;
+};
+
+// A name that was free when it was chosen and is taken before the summary is
+// stored is never replaced: a numbered version goes to the next number, a
+// new name is reported and not counted.
+TEST(SeparateTextFiles, NameTakenMeanwhileIsNeverReplaced)
+{
+    LogCapture log;
+    SeparateRun run;
+    const wxString a = run.in.Write("a.jpg", PhotoOf("Alpha"));
+    const wxString b = run.in.Write("b.jpg", PhotoOf("Beta"));
+    run.out.Write("a.jpg.exifdata.txt", "old");
+    OutputPathGuard guard(Paths({a, b}));
+    run.host.answers = {{OverwriteChoice::KeepNumbered, false}};  // for a alone
+    SeparateTextOutput output(run.out.Path(), false, guard, run.host);
+
+    NameTakingPhotos takeNumbered(run.out.File("a.jpg.exifdata(1).txt"));
+    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, 2, a, takeNumbered));
+    NameTakingPhotos takeNew(run.out.File("b.jpg.exifdata.txt"));
+    EXPECT_EQ(ImageOutcome::Skipped, output.WriteImage(1, 2, b, takeNew));
+
+    EXPECT_EQ("old", ReadFileBytes(run.out.File("a.jpg.exifdata.txt")));
+    EXPECT_EQ("someone else's", ReadFileBytes(run.out.File("a.jpg.exifdata(1).txt")));
+    EXPECT_EQ(SeparateFileBytes(a), ReadFileBytes(run.out.File("a.jpg.exifdata(2).txt")));
+    EXPECT_EQ("someone else's", ReadFileBytes(run.out.File("b.jpg.exifdata.txt")));
+    EXPECT_EQ(4u, FileNamesIn(run.out.Path()).size());
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ("Error on output file: " + run.out.File("b.jpg.exifdata.txt") + "\n",
+              log.Errors().back());
 }
 
 TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime)
