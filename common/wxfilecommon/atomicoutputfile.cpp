@@ -71,8 +71,14 @@ bool AtomicOutputFile::OpenTemporary(const wxString& path)
 {
     const wxFileName file(path);
     m_name = file.GetFullName();
-    m_folder = open(FileNameBytes(file.GetPath().empty() ? wxString(".") : file.GetPath()),
-                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const wxCharBuffer folder =
+        FileNameBytes(file.GetPath().empty() ? wxString(".") : file.GetPath());
+    m_folder = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that may be written but not listed can still take the file;
+    // only its own sync needs it open for reading.
+    m_folderSyncable = m_folder >= 0;
+    if (m_folder < 0 && errno == EACCES)
+        m_folder = open(folder, O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (m_folder < 0) {
         CannotOpenMessages(errno, path);
         return false;
@@ -200,7 +206,8 @@ AtomicOutputFile::Placed AtomicOutputFile::PlaceUnderName(Durability durability)
         unlinkat(m_folder, m_hidden.c_str(), 0);
     }
     m_hidden.clear();
-    const bool stored = durability == Durability::Cached || fsync(m_folder) == 0;
+    const bool stored =
+        durability == Durability::Cached || !m_folderSyncable || fsync(m_folder) == 0;
     close(m_folder);
     m_folder = -1;
     return stored ? Placed::Done : Placed::Failed;

@@ -83,11 +83,12 @@ private:
     bool LinkAnonymousFile();
 
     wxFFile m_file;
-    wxString m_path;           ///< the output's name, for messages
-    wxString m_name;           ///< the final name within the folder
-    int m_folder = -1;         ///< the output's folder, where every name is made
-    std::string m_hidden;      ///< the temporary file's name while it has one
-    bool m_anonymous = false;  ///< an O_TMPFILE file not yet linked
+    wxString m_path;                ///< the output's name, for messages
+    wxString m_name;                ///< the final name within the folder
+    int m_folder = -1;              ///< the output's folder, where every name is made
+    bool m_folderSyncable = false;  ///< opened for reading, not only as a path
+    std::string m_hidden;           ///< the temporary file's name while it has one
+    bool m_anonymous = false;       ///< an O_TMPFILE file not yet linked
     bool m_inPlace = false;
     bool m_replaces = false;  ///< a regular file was at the name when opened
     bool m_finished = false;  ///< written, checked and closed: only the naming is left

@@ -3,6 +3,7 @@
 // it, a hidden named one. A kill, a failed write or a name taken meanwhile
 // never costs the file that was there; a link or FIFO the user named is
 // written in place.
+#include <asnobody.h>
 #include <atomicoutputfile.h>
 #include <batchfixtures.h>
 #include <fifowatch.h>
@@ -194,6 +195,29 @@ TEST_P(AtomicOutput, KilledWhileWritingLeavesTheOldFile)
         ASSERT_EQ(2u, names.size());
         EXPECT_TRUE(names[0].StartsWith(".vantrell-")) << names[0];
     }
+}
+
+// A folder the user may write but not list (mode 0333) takes the output as
+// it always did, synced as far as such a folder allows.
+TEST_P(AtomicOutput, FolderThatMayBeWrittenButNotListed)
+{
+    const wxString path = m_dir.File("out.txt");
+    ASSERT_TRUE(SetMode(m_dir.Path().ToStdString(), 0333));
+    const std::optional<std::string> placed = RunUnprivileged([&] {
+        AtomicOutputFile file;
+        if (!file.Open(path, AtomicOutputFile::OtherEntry::Refuse))
+            return std::string("not opened");
+        file.File().Write(kNew.data(), kNew.size());
+        return file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done
+                   ? std::string("placed")
+                   : std::string("not placed");
+    });
+    ASSERT_TRUE(SetMode(m_dir.Path().ToStdString(), 0700));
+    if (!placed)
+        GTEST_SKIP() << "cannot run unprivileged on this machine";
+    EXPECT_EQ("placed", *placed);
+    EXPECT_EQ(kNew, ReadFileBytes(path));
+    EXPECT_EQ(std::vector<wxString>{"out.txt"}, FileNamesIn(m_dir.Path()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicOutput,
