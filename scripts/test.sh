@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the dependencies, checks the sources' layout, builds everything and
-# runs every test: the whole suite (GUI tests under Xvfb), the fault table, a check of the
+# runs every test: the whole suite (GUI tests under Xvfb), a check of the
 # Debian packages, the build without the GUI and its tests, the engine's tests
 # under ThreadSanitizer, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then about two minutes of fuzzing.
@@ -28,12 +28,12 @@ cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L unit | tee "$logs/unit.log"
 "${xvfb[@]}" ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L gui | tee "$logs/gui.log"
 
+# The Debian packages of this build, checked without installing them.
+bash scripts/check-packages.sh build
+
 # The fault table (tests/robustness/faulttable.sh): every system call of each
 # file output failed in turn, and every write a kill; it prints its figures.
 ctest --test-dir build --output-on-failure --no-tests=error -V -L faults | grep -a "Fault table:\|FAULT\|tests passed\|Failed" | tee "$logs/faults.log"
-
-# The Debian packages of this build, checked without installing them.
-bash scripts/check-packages.sh build
 
 # The engine and the command line without the GUI libraries.
 bash scripts/check-headless-build.sh build-nogui | tee "$logs/headless-unit.log"
