@@ -4,7 +4,7 @@
 
 #include "batchoutput.h"
 
-#include <wx/ffile.h>
+#include <atomicoutputfile.h>
 
 class SingleTextOutput : public BatchOutput
 {
@@ -16,11 +16,11 @@ public:
     ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
                             PhotoSource& photos) override;
     bool TakesImages() const override { return m_file.IsOpened(); }
-    /// Flushes and closes the file, and says whether everything reached it.
+    /// Stores the file under its name, and says whether everything reached it.
     bool Finish() override;
 
 private:
-    wxFFile m_file;
+    AtomicOutputFile m_file;
     wxString m_path;
     bool m_failureReported = false;  ///< a failed write was logged already
 };
