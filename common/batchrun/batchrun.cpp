@@ -40,8 +40,7 @@ BatchResult BatchRun::Execute()
 
     for (int i = 0; i < result.total; ++i) {
         m_host.UpdateProgress(i);
-        const ImageOutcome outcome =
-            output->WriteImage(i, result.total, m_settings.inputFiles[i], *photos);
+        const ImageOutcome outcome = output->WriteImage(i, m_settings.inputFiles[i], *photos);
         photos->Release(i);
         if (outcome == ImageOutcome::Extracted)
             ++result.extracted;

@@ -2,8 +2,7 @@
 
 #include <string>
 
-ImageOutcome StandardOutput::WriteImage(int index, int, const wxString& inputPath,
-                                        PhotoSource& photos)
+ImageOutcome StandardOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     const std::optional<std::string> summary = photos.Load(index, inputPath);
     if (!summary)

@@ -16,8 +16,7 @@ public:
     /// stream: where the summaries go (standard output, or a file in tests).
     explicit StandardOutput(FILE* stream = stdout) : m_stream(stream) {}
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                            PhotoSource& photos) override;
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
     /// Flushes the stream, and says whether everything reached it.
     bool Finish() override;
 

@@ -65,21 +65,20 @@ const CancelCase kCancelCases[] = {
                    FileNamesIn(out.Path()));
          EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(out.File("2.jpg.exifdata.txt")));
      }},
-    // The third image is followed by its form feed: it was not the last input.
+    // The file ends with the third block: no page break waits for an image
+    // that never comes.
     {"SingleTextFile", OUTPUT_SINGLE_TEXT,
      [](const wxArrayString& inputs, const TempDir& out) {
          const wxArrayString done(inputs.begin(), inputs.begin() + 3);
-         EXPECT_EQ(SingleFileBytes(done) + "\f\r\n", ReadFileBytes(out.File("all.out")));
+         EXPECT_EQ(SingleFileBytes(done), ReadFileBytes(out.File("all.out")));
      }},
-    // Likewise the page begun for the next image stays, empty.
+    // Likewise the report ends with the third image's page.
     {"PdfReport", OUTPUT_SINGLE_PDF,
      [](const wxArrayString&, const TempDir& out) {
          const wxString report = out.File("all.out");
-         EXPECT_EQ("4", PdfInfoField(report, "Pages"));
+         EXPECT_EQ("3", PdfInfoField(report, "Pages"));
          EXPECT_NE(std::string::npos,
                    RunTool({"pdftotext", "-f", "3", "-l", "3", report, "-"}).output.find("Make 2"));
-         EXPECT_EQ("", WithoutWhiteSpace(
-                           RunTool({"pdftotext", "-f", "4", "-l", "4", report, "-"}).output));
      }},
     {"Spreadsheet", OUTPUT_SINGLE_CSV,
      [](const wxArrayString& inputs, const TempDir& out) {
