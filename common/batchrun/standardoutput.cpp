@@ -1,6 +1,14 @@
 #include "standardoutput.h"
 
+#include <filenamebytes.h>
+
 #include <string>
+#include <unistd.h>
+
+StandardOutput::StandardOutput(FILE* stream)
+    : m_stream(stream), m_onTerminal(isatty(fileno(stream)) == 1)
+{
+}
 
 ImageOutcome StandardOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
@@ -12,7 +20,8 @@ ImageOutcome StandardOutput::WriteImage(int index, const wxString& inputPath, Ph
     // with plain line feeds and no page breaks: what a pipe expects.
     std::string bytes(80, '=');
     bytes += '\n';
-    bytes += *summary;
+    // A photo's text must not set the terminal's title or clear its screen.
+    bytes += m_onTerminal ? TextForTerminal(*summary) : *summary;
     bytes += '\n';
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
         return ImageOutcome::Extracted;
