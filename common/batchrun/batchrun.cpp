@@ -2,6 +2,7 @@
 
 #include "batchoutput.h"
 #include "csvoutput.h"
+#include "interruptsignals.h"
 #include "loadahead.h"
 #include "outputpathguard.h"
 #include "overwritedecision.h"
@@ -44,8 +45,11 @@ BatchResult BatchRun::Execute()
         photos->Release(i);
         if (outcome == ImageOutcome::Extracted)
             ++result.extracted;
-        // A cancel takes effect after the image in hand is finished.
-        if (outcome == ImageOutcome::StopRun || m_host.WasCancelled())
+        // A cancel or an interrupt signal takes effect after the image in
+        // hand is finished; the loaders, seeing the signal too, load no
+        // image after it.
+        if (outcome == ImageOutcome::StopRun || m_host.WasCancelled() ||
+            InterruptSignals::Received() != 0)
             break;
     }
     photos.reset();  // the loaders stop before the output is finished

@@ -19,6 +19,8 @@ public:
 
     /// Runs the whole batch: progress, outputs, failures logged, and finally
     /// the count "Extracted EXIF from %i out of %i files." at information level.
+    /// A cancel or an interrupt signal (InterruptSignals) ends it after the
+    /// image in hand, with every output finished.
     BatchResult Execute();
 
 private:
