@@ -1,16 +1,19 @@
-// Cancelling the progress: the image in hand is finished and counted, then
-// the run ends with its finish steps, for every output type; with loader
-// threads too, whose photos beyond that image are dropped unseen.
+// Cancelling the progress, or an interrupt signal: the image in hand is
+// finished and counted, then the run ends with its finish steps, for every
+// output type; with loader threads too, whose photos beyond that image are
+// dropped unseen.
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <interruptsignals.h>
 #include <logcapture.h>
 #include <pdftools.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 
 namespace {
@@ -111,6 +114,33 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
     EXPECT_EQ((std::vector<std::string>{"Update 2", "HideProgress", "ShowGatheredMessages"}),
               std::vector<std::string>(host.calls.end() - 3, host.calls.end()));
     EXPECT_TRUE(log.Errors().empty()) << "a message of a photo after the cancel";
+    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
+    output.expectThreeImages(inputs, out);
+}
+
+// SIGINT during the third image: the same as a cancel there.
+TEST_P(CancelledProgress, InterruptSignalActsAsACancel)
+{
+    const auto& [output, jobs] = GetParam();
+    LogCapture log;
+    TempDir in, out;
+    const wxArrayString inputs = TenPhotos(in);
+    ScriptedHost host;
+    host.onUpdate = [](int index) {
+        if (index == 2)
+            raise(SIGINT);
+    };
+
+    BatchResult result;
+    {
+        const InterruptSignals interrupts;
+        result = RunOutput(output.outputType, inputs, out, jobs, {}, host);
+        EXPECT_EQ(SIGINT, InterruptSignals::Received());
+    }
+
+    EXPECT_EQ(3, result.extracted);
+    EXPECT_EQ(3, host.Count("Update "));
+    EXPECT_TRUE(log.Errors().empty()) << "a message of a photo after the signal";
     EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
     output.expectThreeImages(inputs, out);
 }
