@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <iterator>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +77,22 @@ InterruptSignals::~InterruptSignals()
 int InterruptSignals::Received()
 {
     return g_received;
+}
+
+bool InterruptSignals::WaitUntilReadable(int fd)
+{
+    // Blocked until ppoll waits, so that a signal between the check and the
+    // wait still ends the wait.
+    sigset_t interrupts, previous;
+    sigemptyset(&interrupts);
+    for (const int signal : kSignals)
+        sigaddset(&interrupts, signal);
+    pthread_sigmask(SIG_BLOCK, &interrupts, &previous);
+    pollfd readable{fd, POLLIN, 0};
+    while (Received() == 0 && ppoll(&readable, 1, nullptr, &previous) < 0 && errno == EINTR) {
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return Received() == 0;
 }
 
 const char* InterruptSignals::Name(int signal)

@@ -22,6 +22,11 @@ public:
     /// its loader threads stop on it.
     static int Received();
 
+    /// Waits until fd has data to read (or its end); false when an interrupt
+    /// signal came first. A plain read would go on waiting after the signal,
+    /// since the handler lets interrupted calls restart.
+    static bool WaitUntilReadable(int fd);
+
     /// The signal's name, "SIGINT", for messages.
     static const char* Name(int signal);
 

@@ -158,4 +158,25 @@ TEST(CliInterrupt, IgnoredSignalStaysIgnored)
               Messages(ended.err));
 }
 
+// A signal while the run asks before replacing a file: the answer is no, so
+// the old file stays, and the run ends by the signal without waiting for a
+// line typed.
+TEST(CliInterrupt, SignalAtTheQuestionAnswersNo)
+{
+    TempDir dir;
+    const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
+    const wxString old = dir.Write("all.txt", "old");
+
+    HeldCliRun run({"--text", old, photo});
+    ASSERT_TRUE(run.ReadUntil("[y]es, yes to [a]ll, [n]o, [k]eep all? "));
+    run.Send(SIGINT);
+    const HeldCliRun::Ended ended = run.End();
+
+    EXPECT_EQ(SIGINT, ended.signal) << ended.err;
+    EXPECT_NE(ended.err.find("Extracted EXIF from 0 out of 1 files.\r\nInterrupted by SIGINT"),
+              std::string::npos)
+        << ended.err;
+    EXPECT_EQ("old", ReadFileBytes(old));
+}
+
 }  // namespace
