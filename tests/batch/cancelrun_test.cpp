@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -93,21 +94,43 @@ const CancelCase kCancelCases[] = {
      }},
 };
 
-/// Every output type, run in its own thread or with loader threads ahead.
-class CancelledProgress : public testing::TestWithParam<std::tuple<CancelCase, int>>
+/// How the run is stopped during the third image.
+enum class StopBy
+{
+    Cancel,
+    InterruptSignal  ///< SIGINT, caught as the command line catches it
+};
+
+/// Every output type, run in its own thread or with loader threads ahead,
+/// cancelled or interrupted.
+class CancelledProgress : public testing::TestWithParam<std::tuple<CancelCase, int, StopBy>>
 {
 };
 
 TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
 {
-    const auto& [output, jobs] = GetParam();
+    const auto& [output, jobs, stopBy] = GetParam();
     LogCapture log;
     TempDir in, out;
     const wxArrayString inputs = TenPhotos(in);
     ScriptedHost host;
+    std::optional<int> cancelAt;
+    if (stopBy == StopBy::Cancel)
+        cancelAt = 2;
+    else
+        host.onUpdate = [](int index) {
+            if (index == 2)
+                raise(SIGINT);
+        };
 
-    const BatchResult result =
-        RunOutput(output.outputType, inputs, out, jobs, 2, host);  // in the third image
+    BatchResult result;
+    {
+        std::optional<InterruptSignals> interrupts;
+        if (stopBy == StopBy::InterruptSignal)
+            interrupts.emplace();
+        result = RunOutput(output.outputType, inputs, out, jobs, cancelAt, host);
+        EXPECT_EQ(stopBy == StopBy::InterruptSignal ? SIGINT : 0, InterruptSignals::Received());
+    }
 
     EXPECT_EQ(3, result.extracted);
     EXPECT_EQ(3, host.Count("Update "));
@@ -118,39 +141,14 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
     output.expectThreeImages(inputs, out);
 }
 
-// SIGINT during the third image: the same as a cancel there.
-TEST_P(CancelledProgress, InterruptSignalActsAsACancel)
-{
-    const auto& [output, jobs] = GetParam();
-    LogCapture log;
-    TempDir in, out;
-    const wxArrayString inputs = TenPhotos(in);
-    ScriptedHost host;
-    host.onUpdate = [](int index) {
-        if (index == 2)
-            raise(SIGINT);
-    };
-
-    BatchResult result;
-    {
-        const InterruptSignals interrupts;
-        result = RunOutput(output.outputType, inputs, out, jobs, {}, host);
-        EXPECT_EQ(SIGINT, InterruptSignals::Received());
-    }
-
-    EXPECT_EQ(3, result.extracted);
-    EXPECT_EQ(3, host.Count("Update "));
-    EXPECT_TRUE(log.Errors().empty()) << "a message of a photo after the signal";
-    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
-    output.expectThreeImages(inputs, out);
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryOutput, CancelledProgress,
-                         testing::Combine(testing::ValuesIn(kCancelCases),
-                                          testing::Values(1, 2, 8)),
+                         testing::Combine(testing::ValuesIn(kCancelCases), testing::Values(1, 2, 8),
+                                          testing::Values(StopBy::Cancel, StopBy::InterruptSignal)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "Jobs" +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) == StopBy::Cancel ? "Cancel"
+                                                                               : "Signal");
                          });
 
 }  // namespace
