@@ -127,8 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
                    9,
                    12}));
 
-// After an interrupt signal the run ends with the input in hand: the loaders
-// take up no later input, however many places of the window the run frees.
+// After an interrupt signal the run ends with the input in hand (the first it
+// has not released): the loaders take up no later input, however many places
+// of the window the run frees.
 TEST(LoadAhead, AfterAnInterruptSignalNoLaterInputIsLoaded)
 {
     TempDir dir;
@@ -140,8 +141,9 @@ TEST(LoadAhead, AfterAnInterruptSignalNoLaterInputIsLoaded)
     ASSERT_TRUE(loadAhead);
     ASSERT_EQ(window, load.SettleAt(window));
 
+    // The run goes on to the last photo loaded: that is the one in hand.
     raise(SIGINT);
-    for (int i = 0; i < window; ++i) {
+    for (int i = 0; i < window - 1; ++i) {
         EXPECT_TRUE(loadAhead->Load(i, inputs[i]).has_value());
         loadAhead->Release(i);
     }
