@@ -33,7 +33,7 @@ bool CsvOutput::Open(const wxString& path)
     return false;
 }
 
-ImageOutcome CsvOutput::WriteImage(int index, int, const wxString& inputPath, PhotoSource& photos)
+ImageOutcome CsvOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     if (!m_stream)
         return ImageOutcome::StopRun;

@@ -25,8 +25,7 @@ public:
     /// takes no image and ends the run.
     bool Open(const wxString& path);
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                            PhotoSource& photos) override;
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
     /// A row of the photo's path, summary values and plain numbers.
     RenderPhoto Rendering() const override;
     bool TakesImages() const override { return m_stream != nullptr; }

@@ -23,7 +23,7 @@ wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
                                            ".exifdata.txt");
 }
 
-ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inputPath,
+ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath,
                                             PhotoSource& photos)
 {
     wxFileName outputFile(m_outputFolder, OutputNameFor(inputPath));

@@ -14,8 +14,7 @@ bool SingleTextOutput::Open(const wxString& path)
     return false;
 }
 
-ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& inputPath,
-                                          PhotoSource& photos)
+ImageOutcome SingleTextOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     if (!m_file.IsOpened())
         return ImageOutcome::StopRun;
@@ -24,15 +23,17 @@ ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& 
     if (!summary)
         return ImageOutcome::Skipped;
 
+    // Each image starts a new printed page; a break after the last image
+    // would end the file with an empty page.
+    if (m_imageWritten)
+        WriteTextWithCrLf(m_file.File(), "\f\n");
+    m_imageWritten = true;
     WriteTextWithCrLf(m_file.File(), wxString('=', 80) + "\n");
     if (!wxEXIFFile::WriteSummaryText(m_file.File(), *summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;
         return ImageOutcome::StopRun;
     }
-    // Each image starts a new printed page.
-    if (index < total - 1)
-        WriteTextWithCrLf(m_file.File(), "\f\n");
     return ImageOutcome::Extracted;
 }
 

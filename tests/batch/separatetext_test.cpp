@@ -311,9 +311,9 @@ TEST(SeparateTextFiles, NameTakenMeanwhileIsNeverReplaced)
     SeparateTextOutput output(run.out.Path(), false, guard, run.host);
 
     NameTakingPhotos takeNumbered(run.out.File("a.jpg.exifdata(1).txt"));
-    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, 2, a, takeNumbered));
+    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, a, takeNumbered));
     NameTakingPhotos takeNew(run.out.File("b.jpg.exifdata.txt"));
-    EXPECT_EQ(ImageOutcome::Skipped, output.WriteImage(1, 2, b, takeNew));
+    EXPECT_EQ(ImageOutcome::Skipped, output.WriteImage(1, b, takeNew));
 
     EXPECT_EQ("old", ReadFileBytes(run.out.File("a.jpg.exifdata.txt")));
     EXPECT_EQ("someone else's", ReadFileBytes(run.out.File("a.jpg.exifdata(1).txt")));

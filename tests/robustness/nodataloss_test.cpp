@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
                          });
 
 // Cancelled during the third image: the report is a valid document with the
-// three summaries done and the page begun after the third. (The text
+// three summaries done, one on each page. (The text
 // outputs after a cancel are checked with the batch run's own tests.)
 TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
 {
@@ -339,7 +339,7 @@ TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
     const wxString path = out.File("all.pdf");
     const ToolResult check = RunTool({"qpdf", "--check", path});
     EXPECT_EQ(0, check.exitCode) << check.output;
-    EXPECT_EQ("4", PdfInfoField(path, "Pages"));
+    EXPECT_EQ("3", PdfInfoField(path, "Pages"));
     const std::string text = WithoutWhiteSpace(RunTool({"pdftotext", path, "-"}).output);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(i < 3, text.find("Make" + std::to_string(i)) != std::string::npos) << i;
