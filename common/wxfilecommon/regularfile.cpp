@@ -19,17 +19,17 @@ bool HoldsOtherThanRegularFile(const char* name)
     return lstat(name, &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-void NotRegularFileMessage(const wxString& path)
-{
-    wxLogError(wxS("Error - not a regular file:\n%s"), FileNameForMessage(path));
-}
-
 void CannotOpenMessages(int error, const wxString& path)
 {
     wxLogSysError(error, "can't open file '%s'", FileNameForMessage(path));
     ztFileCommon::OpenFailedMessage(path);
 }
 }  // namespace
+
+void ztFileCommon::NotRegularFileMessage(const wxString& path)
+{
+    wxLogError(wxS("Error - not a regular file:\n%s"), FileNameForMessage(path));
+}
 
 bool ztFileCommon::CheckRegularFile(const wxFileName& fileName)
 {

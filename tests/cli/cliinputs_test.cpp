@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 /// What standard output holds for these inputs, all of which load.
@@ -75,6 +77,19 @@ TEST_F(InputList, MissingFileIsReportedAndTheRunGoesOn)
     EXPECT_EQ(result.err, "Error - File not found:\n" + missing.utf8_string() + "\n" +
                               "Error on input file: " + missing.utf8_string() + "\n" +
                               "Extracted EXIF from 1 out of 2 files.\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+// Named directly, a FIFO is said to be what it is and the run does not wait
+// for a writer.
+TEST_F(InputList, FifoIsNotARegularFile)
+{
+    const std::string fifo = At("photos/pipe.jpg").utf8_string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const CliResult result = Run({"photos/pipe.jpg", "photos/b.jpg"});
+    EXPECT_EQ(result.out, SummariesOf({At("photos/b.jpg")}));
+    EXPECT_EQ(result.err, "Error - not a regular file:\n" + fifo + "\nError on input file: " +
+                              fifo + "\nExtracted EXIF from 1 out of 2 files.\n");
     EXPECT_EQ(result.status, 1);
 }
 
