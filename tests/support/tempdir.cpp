@@ -17,9 +17,9 @@
 #include <unistd.h>
 #include <vector>
 
-TempDir::TempDir()
+TempDir::TempDir(const char* prefix)
 {
-    wxString base = wxFileName::GetTempDir() + "/vantrell-test-XXXXXX";
+    wxString base = wxFileName::GetTempDir() + "/" + prefix + "-XXXXXX";
     std::string buffer = FileNameBytes(base).data();
     if (mkdtemp(buffer.data()))
         m_path = FileNameFromBytes(buffer.c_str());
