@@ -34,7 +34,7 @@ const char kExamples[] =
     "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
     "\n"
     "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
-    "skipped, 2 for a usage error.\n";
+    "skipped or a folder could not be read, 2 for a usage error.\n";
 
 void SetUpParser(wxCmdLineParser& parser)
 {
