@@ -52,7 +52,8 @@ void ReportUnreadableFolder(const UnreadableFolder& folder)
 /// takes a folder there for a file it cannot examine.
 bool IsTooLong(const wxString& path)
 {
-    return std::strlen(FileNameBytes(path)) >= PATH_MAX;
+    // A character is at most 4 bytes: most paths need no conversion to tell.
+    return path.length() >= PATH_MAX / 4 && std::strlen(FileNameBytes(path)) >= PATH_MAX;
 }
 
 /// Collects the photo files of a folder, and of its subfolders when recursive.
