@@ -7,6 +7,7 @@
 
 #include <wx/wfstream.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
@@ -162,7 +163,12 @@ bool wxEXIFFile::Load(const wxString& path)
     // one could block or have side effects, so it is refused unopened.
     struct stat seen;
     if (stat(name, &seen) != 0) {
-        ztFileCommon::FileNotFoundMessage(path);
+        // Only a name that is not there is not found; a folder on the way
+        // that may not be searched hides one that may well exist.
+        if (errno == ENOENT || errno == ENOTDIR)
+            ztFileCommon::FileNotFoundMessage(path);
+        else
+            ztFileCommon::OpenFailedMessage(path, errno);
         return false;
     }
     if (!S_ISREG(seen.st_mode)) {

@@ -19,11 +19,6 @@ bool HoldsOtherThanRegularFile(const char* name)
     return lstat(name, &info) == 0 && !S_ISREG(info.st_mode);
 }
 
-void CannotOpenMessages(int error, const wxString& path)
-{
-    wxLogSysError(error, "can't open file '%s'", FileNameForMessage(path));
-    ztFileCommon::OpenFailedMessage(path);
-}
 }  // namespace
 
 void ztFileCommon::NotRegularFileMessage(const wxString& path)
@@ -52,7 +47,7 @@ bool ztFileCommon::OpenRegularFileForWriting(wxFFile& file, const wxString& path
         if (HoldsOtherThanRegularFile(name))
             NotRegularFileMessage(path);
         else
-            CannotOpenMessages(error, path);
+            OpenFailedMessage(path, error);
         return false;
     }
     struct stat info;
@@ -62,13 +57,13 @@ bool ztFileCommon::OpenRegularFileForWriting(wxFFile& file, const wxString& path
         return false;
     }
     if (ftruncate(fd, 0) != 0) {
-        CannotOpenMessages(errno, path);
+        OpenFailedMessage(path, errno);
         close(fd);
         return false;
     }
     FILE* stream = fdopen(fd, "w");
     if (!stream) {
-        CannotOpenMessages(errno, path);
+        OpenFailedMessage(path, errno);
         close(fd);
         return false;
     }

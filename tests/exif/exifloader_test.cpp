@@ -9,6 +9,7 @@
 #include "wxexiffile.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/wfstream.h>
 
 #include <atomic>
@@ -101,11 +102,13 @@ TEST(Load, MissingFileIsNotFound)
 /// A listening Unix socket at path; -1 when none could be made.
 int ListeningSocket(const wxString& path)
 {
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const std::string name = FileNameBytes(path).data();
-    if (fd < 0 || name.size() >= sizeof address.sun_path)
+    if (name.size() >= sizeof address.sun_path)
+        return -1;
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
         return -1;
     name.copy(address.sun_path, name.size());
     if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
@@ -209,22 +212,35 @@ TEST(Load, NameSwappedForAFifoNeverHangs)
 }
 
 // Shown as the unprivileged user "nobody": root may read any file.
+// A file that may not be read, or one in a folder that may not be searched
+// (it may well exist: not "not found"). Shown as the unprivileged user
+// "nobody": root may read any file.
 TEST(Load, UnreadableInputIsAnOpenFailure)
 {
     TempDir dir;
     ASSERT_TRUE(SetMode(dir.Path().utf8_string(), 0777));
     const wxString unreadable = dir.Write("secret.jpg", ExifJpeg(TiffBlock()));
     ASSERT_TRUE(SetMode(unreadable.utf8_string(), 0600));
+    ASSERT_TRUE(wxMkdir(dir.File("closed")));
+    const wxString unreachable = dir.Write("closed/photo.jpg", ExifJpeg(TiffBlock()));
+    ASSERT_TRUE(SetMode(dir.File("closed").utf8_string(), 0700));
     const std::optional<std::string> outcome = RunUnprivileged([&] {
-        const LoadOutcome loaded = LoadPath(unreadable);
-        std::string text = loaded.loaded ? "true" : "false";
-        for (const CapturedLog& entry : loaded.log)
-            text += "|" + entry.message.utf8_string();
+        std::string text;
+        for (const wxString& path : {unreadable, unreachable}) {
+            const LoadOutcome loaded = LoadPath(path);
+            text += loaded.loaded ? "true" : "false";
+            for (const CapturedLog& entry : loaded.log)
+                text += "|" + entry.message.utf8_string();
+            text += "\n";
+        }
         return text;
     });
     if (!outcome)
         GTEST_SKIP() << "cannot run a child process as the user nobody on this machine";
-    EXPECT_EQ(*outcome, "false|Error - Failed to open file:\n" + unreadable.utf8_string());
+    EXPECT_EQ(*outcome, "false|Error - Failed to open file:\n" + unreadable.utf8_string() +
+                            "\nfalse|can't open file '" + unreachable.utf8_string() +
+                            "' (error 13: Permission denied)|Error - Failed to open file:\n" +
+                            unreachable.utf8_string() + "\n");
 }
 
 TEST(Load, FileNameCountsUtf16Units)
