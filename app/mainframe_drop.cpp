@@ -58,7 +58,7 @@ bool MainFrame::TakeDroppedInputs(const wxArrayString& paths)
         wxBusyCursor busy(&wxGetApp().m_busyCursor);
         // Unlike the chooser's "All Files", a drop takes photos only: what
         // is dropped is often a whole folder, with all sorts of files in it.
-        for (const wxString& path : CollectInputFiles(paths, true, HiddenEntries::Skip))
+        for (const wxString& path : CollectInputFiles(paths, true, HiddenEntries::Skip).files)
             if (IsPhotoName(path))
                 photos.Add(path);
     }

@@ -31,7 +31,7 @@ public:
         BatchSettings settings;
         wxArrayString folder;
         folder.Add(argv[1]);
-        settings.inputFiles = CollectInputFiles(folder, false, HiddenEntries::Include);
+        settings.inputFiles = CollectInputFiles(folder, false, HiddenEntries::Include).files;
         settings.outputFolder = argv[2];
         settings.outputType = OUTPUT_SEPARATE_TEXT;
         settings.creator = kProgramNameVersion;

@@ -7,6 +7,7 @@
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -33,9 +34,9 @@ const char kExamples[] =
     "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
     "\n"
     "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
-    "skipped, 2 for a usage error. Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the\n"
-    "run after the photo in hand, finishes the outputs with the photos done and\n"
-    "ends the program by that signal.\n";
+    "skipped or a folder could not be read, 2 for a usage error. Ctrl-C (SIGINT),\n"
+    "SIGTERM or SIGHUP stops the run after the photo in hand, finishes the\n"
+    "outputs with the photos done and ends the program by that signal.\n";
 
 void SetUpParser(wxCmdLineParser& parser)
 {
@@ -60,7 +61,7 @@ void SetUpParser(wxCmdLineParser& parser)
          text, 0},
         {wxCMD_LINE_SWITCH, "q", "quiet", "no progress and no final count: errors only", none, 0},
         {wxCMD_LINE_OPTION, "j", "jobs",
-         "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core",
+         "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core, at most 4 per core (a larger number is taken as that)",
          wxCMD_LINE_VAL_NUMBER, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text,
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
@@ -156,13 +157,18 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
         if (jobs < 1 || jobs > std::numeric_limits<int>::max())
             return UsageError(
                 wxString::Format("--jobs takes a number of 1 or more, not '%ld'", jobs));
-        options.jobs = static_cast<int>(jobs);
+        options.jobs = static_cast<int>(std::min<long>(jobs, MaxJobCount()));
     }
 
     options.recursive = parser.Found("r");
     options.quiet = parser.Found("q");
-    for (size_t i = 0; i < parser.GetParamCount(); ++i)
+    // An empty PATH would be the root folder: an unset variable in a
+    // script must not make a run over the whole file system.
+    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
+        if (parser.GetParam(i).empty())
+            return UsageError("a PATH is empty");
         options.paths.Add(parser.GetParam(i));
+    }
     if (options.paths.empty())
         return UsageError("no PATH given");
     return CommandLineResult::Run;

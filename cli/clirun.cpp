@@ -14,9 +14,12 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -32,12 +35,24 @@ private:
     std::unique_ptr<wxLog> m_log;
 };
 
-BatchSettings SettingsFor(const CliOptions& options)
+/// Help and version are done only once they reached standard output.
+int HelpOrVersionWritten()
+{
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return EXIT_ALL_EXTRACTED;
+    std::fprintf(stderr, "vantrell-cli: cannot write standard output: %s\n", std::strerror(errno));
+    return EXIT_SOME_NOT_EXTRACTED;
+}
+
+/// The run's settings; unreadable counts the places among the inputs that
+/// could not be read.
+BatchSettings SettingsFor(const CliOptions& options, int& unreadable)
 {
     BatchSettings settings;
     // Named folders are taken whole: hidden photos are photos too.
-    settings.inputFiles =
-        CollectInputFiles(options.paths, options.recursive, HiddenEntries::Include);
+    InputFiles inputs = CollectInputFiles(options.paths, options.recursive, HiddenEntries::Include);
+    settings.inputFiles = std::move(inputs.files);
+    unreadable = inputs.unreadable;
     settings.outputType = options.outputType;
     settings.keepDate = options.keepDate;
     settings.csvOnStandardOutput = options.CsvOnStandardOutput();
@@ -55,7 +70,7 @@ int RunCommandLine(int argc, wxChar** argv)
     CliOptions options;
     switch (ParseCommandLine(argc, argv, isatty(STDIN_FILENO), options)) {
     case CommandLineResult::Done:
-        return EXIT_ALL_EXTRACTED;
+        return HelpOrVersionWritten();
     case CommandLineResult::UsageError:
         return EXIT_USAGE_ERROR;
     case CommandLineResult::Run:
@@ -69,7 +84,8 @@ int RunCommandLine(int argc, wxChar** argv)
     ProgressLine progress(!options.quiet && isatty(STDERR_FILENO) && !summariesOnTerminal);
     ActiveLog log(new StderrLog(options.quiet, progress));
 
-    const BatchSettings settings = SettingsFor(options);
+    int unreadable = 0;
+    const BatchSettings settings = SettingsFor(options, unreadable);
     // The GUI's folder chooser offers existing folders only.
     if (options.outputType == OUTPUT_SEPARATE_TEXT &&
         !ztFileCommon::CanWriteFile(wxFileName::DirName(settings.outputFolder)))
@@ -90,5 +106,6 @@ int RunCommandLine(int argc, wxChar** argv)
         std::fflush(stdout);
         InterruptSignals::RaiseWithDefaultAction(signal);
     }
-    return result.extracted == result.total ? EXIT_ALL_EXTRACTED : EXIT_SOME_NOT_EXTRACTED;
+    return result.extracted == result.total && unreadable == 0 ? EXIT_ALL_EXTRACTED
+                                                               : EXIT_SOME_NOT_EXTRACTED;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the fuzz target (clang, libFuzzer, ASan + UBSan) and runs it for
 # DURATION seconds (default 120). Extra arguments go to libFuzzer.
-# Fails on any crash, leak, timeout or out-of-memory report; the input that
-# caused it is left in build-fuzz/fuzz-work/artifacts. Once the fault is
+# Fails on any crash, leak, timeout or out-of-memory report, and on a slow
+# unit that is slow again when run alone; the input that caused it is left
+# in build-fuzz/fuzz-work/artifacts. Once the fault is
 # fixed, that input belongs in tests/regression/inputs, with its line in
 # tests/regression/expected.txt.
 #
@@ -40,7 +41,11 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -detect_leaks=1 \
     -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" || status=$?
 
-findings="$(find "$artifacts" -type f | wc -l)"
+ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
+UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  bash "$root/fuzz/recheck_slow_units.sh" "$build/fuzz/vantrell_exif_fuzzer" "$artifacts" 10
+
+findings="$(find "$artifacts" -path "$artifacts/slow-under-load" -prune -o -type f -print | wc -l)"
 if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
   echo "fuzz: FAILED (exit status $status, $findings finding(s) in $artifacts)" >&2
   exit 1

@@ -26,6 +26,11 @@ int DefaultJobCount()
     return std::max(1, wxThread::GetCPUCount());
 }
 
+int MaxJobCount()
+{
+    return 4 * DefaultJobCount();
+}
+
 BatchRun::BatchRun(const BatchSettings& settings, BatchRunHost& host)
     : m_settings(settings), m_host(host)
 {

@@ -30,6 +30,9 @@ struct BatchSettings
 
 /// The jobs of a run unless told otherwise: one loader thread per core.
 int DefaultJobCount();
+/// The most jobs worth having: 4 loader threads per core. More only cost
+/// threads that wait for the same disk and cores.
+int MaxJobCount();
 
 /// The outcome of one run.
 struct BatchResult

@@ -8,9 +8,26 @@
 #include <wx/thread.h>
 
 #include <algorithm>
+#include <malloc.h>
+#include <mutex>
 #include <sys/stat.h>
 
 namespace {
+/// Buffers from this size on are mapped for themselves and given back to the
+/// system when freed. The C library otherwise raises this threshold to the
+/// largest buffer freed so far, and each loader thread then keeps its freed
+/// file data in a heap of its own: 8 loaders over 30 MB files held 250 MB
+/// where the window allows 64 MiB. 1 MiB keeps what a thread may hold small;
+/// a larger threshold measured no lower peak (bench/loader_memory.sh).
+constexpr int kOwnMappingFrom = 1024 * 1024;
+
+/// Makes freed file data go back to the system, once per process.
+void ReturnFreedFileData()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom); });
+}
+
 /// The file's size, as the bound on what loading it may hold; 0 when it
 /// cannot be examined (the load then reports why).
 uint64_t FileSize(const wxString& path)
@@ -43,6 +60,7 @@ private:
 std::unique_ptr<LoadAhead> LoadAhead::Start(const wxArrayString& inputs, int loaders,
                                             WrittenAsThingsStand filter, LoadFunction load)
 {
+    ReturnFreedFileData();
     std::unique_ptr<LoadAhead> loadAhead(
         new LoadAhead(inputs, loaders, std::move(filter), std::move(load)));
     for (int i = 0; i < loaders; ++i) {

@@ -7,6 +7,7 @@
 
 #include <wx/wfstream.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <limits>
@@ -18,11 +19,16 @@
 
 namespace {
 
-/// A file opened for reading, closed when it goes out of scope.
+/// A file opened for reading, closed when it goes out of scope. A FIFO that
+/// took the name since it was examined is opened without waiting for a
+/// writer, and a terminal does not become the controlling one.
 class OpenFile
 {
 public:
-    explicit OpenFile(const char* name) : m_fd(open(name, O_RDONLY)) {}
+    explicit OpenFile(const char* name)
+        : m_fd(open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
+    {
+    }
     ~OpenFile()
     {
         if (m_fd >= 0)
@@ -37,12 +43,13 @@ private:
     int m_fd;
 };
 
-/// True when the name is a regular file, through links: a folder, device or
-/// pipe is not a photo, and opening one could block or have side effects.
-bool IsRegularFile(const char* name)
+/// True when the open file is the regular file examined before it was
+/// opened, not whatever was swapped in under its name meanwhile.
+bool IsFileSeen(int fd, const struct stat& seen)
 {
-    struct stat info;
-    return stat(name, &info) == 0 && S_ISREG(info.st_mode);
+    struct stat opened;
+    return fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
+           opened.st_ino == seen.st_ino;
 }
 
 /// The size of an open file, found by seeking to its end (reads go by
@@ -152,13 +159,29 @@ bool wxEXIFFile::Load(const wxString& path)
 {
     Clear();
     const wxCharBuffer name = FileNameBytes(path);
-    if (!IsRegularFile(name)) {
-        ztFileCommon::FileNotFoundMessage(path);
+    // Through links: a folder, device or pipe is not a photo, and opening
+    // one could block or have side effects, so it is refused unopened.
+    struct stat seen;
+    if (stat(name, &seen) != 0) {
+        // Only a name that is not there is not found; a folder on the way
+        // that may not be searched hides one that may well exist.
+        if (errno == ENOENT || errno == ENOTDIR)
+            ztFileCommon::FileNotFoundMessage(path);
+        else
+            ztFileCommon::OpenFailedMessage(path, errno);
+        return false;
+    }
+    if (!S_ISREG(seen.st_mode)) {
+        ztFileCommon::NotRegularFileMessage(path);
         return false;
     }
     const OpenFile file(name);
     if (file.Descriptor() < 0) {
         ztFileCommon::OpenFailedMessage(path);
+        return false;
+    }
+    if (!IsFileSeen(file.Descriptor(), seen)) {
+        ztFileCommon::NotRegularFileMessage(path);
         return false;
     }
     const bool loaded = LoadOpenFile(file.Descriptor(), *this);

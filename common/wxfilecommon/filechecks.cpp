@@ -35,6 +35,12 @@ void ztFileCommon::OpenFailedMessage(const wxString& fileName)
     wxLogError(wxS("Error - Failed to open file:\n%s"), FileNameForMessage(fileName));
 }
 
+void ztFileCommon::OpenFailedMessage(const wxString& fileName, int error)
+{
+    wxLogSysError(error, "can't open file '%s'", FileNameForMessage(fileName));
+    OpenFailedMessage(fileName);
+}
+
 void ztFileCommon::FileNotFoundMessage(const wxString& fileName)
 {
     wxLogError(wxS("Error - File not found:\n%s"), FileNameForMessage(fileName));

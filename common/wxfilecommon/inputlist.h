@@ -14,6 +14,15 @@ enum class HiddenEntries
 /// True for a name ending in .jpg, .jpeg or .mpo, in any letter case.
 bool IsPhotoName(const wxString& path);
 
+/// The input files that paths name, and how many places could not be read.
+struct InputFiles
+{
+    wxArrayString files;
+    /// Folders that could not be listed and relative paths that could not
+    /// be resolved; each was reported as an error when met.
+    int unreadable = 0;
+};
+
 /// Full paths of the files the paths name: a file as given (any extension,
 /// even when it does not exist, so that the run reports it), a folder by its
 /// .jpg, .jpeg and .mpo files (any case), with subfolders when recursive.
@@ -21,7 +30,7 @@ bool IsPhotoName(const wxString& path);
 /// character code, as the GUI sorts, and each listed once.
 /// @note hidden applies inside folders only: a hidden file or folder named
 /// in paths itself is always taken.
-wxArrayString CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenEntries hidden);
+InputFiles CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenEntries hidden);
 
 /// The absolute, normalized form of a path ("." and ".." resolved, "~" and
 /// "$NAME" kept as names); a trailing separator is dropped.

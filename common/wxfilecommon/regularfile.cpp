@@ -16,11 +16,16 @@ bool HoldsOtherThanRegularFile(const char* name)
 
 }  // namespace
 
+void ztFileCommon::NotRegularFileMessage(const wxString& path)
+{
+    wxLogError(wxS("Error - not a regular file:\n%s"), FileNameForMessage(path));
+}
+
 bool ztFileCommon::CheckRegularFile(const wxFileName& fileName)
 {
     const wxString path = fileName.GetFullPath();
     if (!HoldsOtherThanRegularFile(FileNameBytes(path)))
         return true;
-    wxLogError(wxS("Error - not a regular file:\n%s"), FileNameForMessage(path));
+    NotRegularFileMessage(path);
     return false;
 }

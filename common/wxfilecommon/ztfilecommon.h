@@ -20,7 +20,13 @@ public:
     // Write checks and file error messages.
     static bool CanWriteFile(wxFileName fileName);
     static void OpenFailedMessage(const wxString& fileName);
+    /// The system's reason for the error ("can't open file '%s'" with it),
+    /// then OpenFailedMessage.
+    static void OpenFailedMessage(const wxString& fileName, int error);
     static void FileNotFoundMessage(const wxString& fileName);
+    /// "Error - not a regular file:\n%s": a folder, FIFO, device or socket
+    /// where a file was expected.
+    static void NotRegularFileMessage(const wxString& fileName);
     /// True when nothing, or a regular file, is at the name. Its last
     /// component is judged itself, never what a link there points to; a
     /// folder above it may be reached through a link. Otherwise logs

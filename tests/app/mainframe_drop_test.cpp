@@ -3,6 +3,7 @@
 #include "batchfixtures.h"
 #include "mainframefixture.h"
 
+#include <asnobody.h>
 #include <logcapture.h>
 #include <tempdir.h>
 
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -168,6 +171,31 @@ TEST_F(MainFrameDrop, DropWithoutPhotosChangesNothingAndSaysSo)
         EXPECT_EQ(wxLOG_Message, log.Records()[0].level);
         EXPECT_EQ(kNothingDropped, log.Records()[0].message);
     }
+}
+
+// A subfolder that cannot be read is reported with the system's reason, and
+// the photos that could be read are taken. Shown in a child process as
+// "nobody": root reads every folder.
+TEST_F(MainFrameDrop, UnreadableSubfolderIsReported)
+{
+    if (!IsUnprivilegedChild()) {
+        const ChildRun run = RunCurrentTestUnprivileged({});
+        if (!run.skipReason.empty())
+            GTEST_SKIP() << run.skipReason;
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_NE(run.output.find("[  PASSED  ] 1 test."), std::string::npos) << run.output;
+        return;
+    }
+    const wxString locked = m_tree.At("a/sub");
+    ASSERT_EQ(chmod(locked.utf8_string().c_str(), 0), 0);
+    LogCapture log;
+
+    EXPECT_TRUE(Drop(m_tree.At({"a"})));
+
+    EXPECT_EQ(m_tree.At({"a/B.jpg", "a/c.JPEG", "a/d.mpo", "a/e.Mpo"}), m_frame->m_inputFiles);
+    EXPECT_EQ(std::vector<wxString>{"Error - Failed to read folder:\n" + locked +
+                                    " (error 13: Permission denied)"},
+              log.Errors());
 }
 
 // As a pick in the chooser: the whole selection is replaced, an output folder

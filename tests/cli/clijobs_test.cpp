@@ -7,6 +7,7 @@
 #include "clirunner.h"
 #include "samples.h"
 #include "tempdir.h"
+#include <clioptions.h>
 #include <photos.h>
 
 #include <gtest/gtest.h>
@@ -86,5 +87,39 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, CliJobs,
                                     (std::get<1>(info.param) == Batch::Samples ? "Samples"
                                                                                : "Mixed");
                          });
+
+}  // namespace
+
+namespace {
+
+/// The jobs the command line asks for with `-j value`.
+int JobsFor(const wxString& value)
+{
+    std::vector<wxString> words{"vantrell-cli", "-j", value, "photo.jpg"};
+    std::vector<wxChar*> argv;
+    for (wxString& word : words)
+        argv.push_back(const_cast<wxChar*>(static_cast<const wxChar*>(word.c_str())));
+    argv.push_back(nullptr);
+    CliOptions options;
+    if (ParseCommandLine(static_cast<int>(words.size()), argv.data(), false, options) !=
+        CommandLineResult::Run)
+        return -1;
+    return options.jobs;
+}
+
+// More loader threads than four per core only wait for the same disk and
+// cores: a larger number is taken as that limit, as --help says.
+TEST(CliJobs, MoreThanFourPerCoreIsTakenAsThat)
+{
+    const int most = MaxJobCount();
+    EXPECT_EQ(most, 4 * DefaultJobCount());
+    const std::pair<wxString, int> cases[] = {{"1", 1},
+                                              {wxString::Format("%d", most), most},
+                                              {wxString::Format("%d", most + 1), most},
+                                              {"2147483647", most}};
+    for (const auto& [value, jobs] : cases)
+        EXPECT_EQ(JobsFor(value), jobs) << value;
+    EXPECT_NE(HelpText().find("at most 4 per core"), wxString::npos);
+}
 
 }  // namespace

@@ -48,6 +48,35 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
         "vantrell-cli: --jobs takes a number of 1 or more, not '0'\nTry 'vantrell-cli --help'.\n");
 }
 
+// An empty PATH would be the root folder: a script's unset variable.
+TEST(CliUsage, EmptyPathIsAUsageError)
+{
+    TempDir dir;
+    const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
+    const std::string error = "vantrell-cli: a PATH is empty\nTry 'vantrell-cli --help'.\n";
+    // One at a time, stopping at the first failure: the whole tree is long to walk.
+    for (const std::vector<wxString>& args : std::vector<std::vector<wxString>>{
+             {""}, {photo, ""}, {"-r", ""}, {"--text", dir.File("t.txt"), "-r", ""}}) {
+        const CliResult result = RunCli(args);
+        ASSERT_EQ(result.status, 2) << result.err;
+        EXPECT_EQ(result.err, error);
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(wxFileExists(dir.File("t.txt")));
+}
+
+// Help or version that did not reach standard output is a failure.
+TEST(CliUsage, HelpAndVersionOnAFullDeviceFail)
+{
+    for (const char* option : {"--help", "--version"}) {
+        const CliResult result = RunCliWithOutputOn({option}, "/dev/full");
+        EXPECT_EQ(result.status, 1) << option;
+        EXPECT_EQ(result.err,
+                  "vantrell-cli: cannot write standard output: No space left on device\n")
+            << option;
+    }
+}
+
 TEST(CliUsage, HelpShowsAnExampleForEachOutputAndVersionTheName)
 {
     const CliResult help = RunCli({"--help"});

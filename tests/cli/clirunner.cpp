@@ -4,6 +4,8 @@
 
 #include <filenamebytes.h>
 
+#include <wx/arrstr.h>
+
 #include <csignal>
 #include <cstdio>
 #include <poll.h>
@@ -32,12 +34,24 @@ std::string ReadFromStart(FILE* file)
     return ReadAll(fileno(file));
 }
 
+/// Enters the absolute folder one part at a time, so that a folder deeper
+/// than the system's path limit can be the working folder too.
+bool EnterFolder(const wxString& folder)
+{
+    if (chdir("/") != 0)
+        return false;
+    for (const wxString& part : wxSplit(folder.Mid(1), '/', '\0'))
+        if (!part.empty() && chdir(FileNameBytes(part)) != 0)
+            return false;
+    return true;
+}
+
 /// In the child: enters the folder, sets the variables and starts the
 /// program; never returns.
 [[noreturn]] void StartProgram(const std::vector<wxString>& arguments, const wxString& folder,
                                const std::vector<std::string>& environment = {})
 {
-    if (!folder.empty() && chdir(FileNameBytes(folder)) != 0)
+    if (!folder.empty() && !EnterFolder(folder))
         _exit(127);
     for (const std::string& variable : environment) {
         const size_t equals = variable.find('=');
@@ -69,8 +83,17 @@ int ExitStatus(pid_t child)
 CliResult RunCli(const std::vector<wxString>& args, const std::string& input,
                  const wxString& folder, const std::vector<std::string>& environment)
 {
+    return RunCliWithOutputOn(args, nullptr, input, folder, environment);
+}
+
+CliResult RunCliWithOutputOn(const std::vector<wxString>& args, const char* outputFile,
+                             const std::string& input, const wxString& folder,
+                             const std::vector<std::string>& environment)
+{
+    FILE* out = outputFile ? std::fopen(outputFile, "w") : std::tmpfile();
+    if (!out)
+        return CliResult{};
     FILE* in = std::tmpfile();
-    FILE* out = std::tmpfile();
     FILE* err = std::tmpfile();
     std::fwrite(input.data(), 1, input.size(), in);
     std::fflush(in);
@@ -86,7 +109,8 @@ CliResult RunCli(const std::vector<wxString>& args, const std::string& input,
     }
     if (child > 0) {
         result.status = ExitStatus(child);
-        result.out = ReadFromStart(out);
+        if (!outputFile)
+            result.out = ReadFromStart(out);
         result.err = ReadFromStart(err);
     }
     std::fclose(in);

@@ -16,11 +16,18 @@ struct CliResult
 };
 
 /// Runs the program with standard input (holding input), output and error on
-/// files, in folder (the current one when empty), with the variables of
+/// files, in folder (the current one when empty; entered part by part, so it
+/// may be deeper than the system's path limit), with the variables of
 /// environment ("LC_ALL=C", ...) set on top of this process's. Each argument
 /// is passed as the bytes of a file name.
 CliResult RunCli(const std::vector<wxString>& args, const std::string& input = {},
                  const wxString& folder = {}, const std::vector<std::string>& environment = {});
+
+/// As RunCli, with standard output on the named file or device (its bytes
+/// are not read back: out stays empty).
+CliResult RunCliWithOutputOn(const std::vector<wxString>& args, const char* outputFile,
+                             const std::string& input = {}, const wxString& folder = {},
+                             const std::vector<std::string>& environment = {});
 
 /// Runs the program with standard input and standard error on a terminal
 /// (a pseudo-terminal) and standard output on a file, or on the terminal too

@@ -9,7 +9,20 @@
 #include "wxexiffile.h"
 
 #include <gtest/gtest.h>
+#include <wx/filefn.h>
 #include <wx/wfstream.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -77,33 +90,157 @@ TEST(Load, ParseErrorsReportTheirText)
                       kPrefix + "EXIF header found, but data corrupted.", function);
 }
 
-TEST(Load, MissingFileOrFolderIsNotFound)
+TEST(Load, MissingFileIsNotFound)
 {
     TempDir dir;
     const wxString missing = dir.File("missing.jpg");
     ExpectSingleError(LoadPath(missing), "Error - File not found:\n" + missing, "");
-    ExpectSingleError(LoadPath(dir.Path()), "Error - File not found:\n" + dir.Path(), "");
     ExpectSingleError(LoadPath(dir.File("bell\a.jpg")),
                       "Error - File not found:\n" + dir.File("bell\\007.jpg"), "");
 }
 
+/// A listening Unix socket at path; -1 when none could be made.
+int ListeningSocket(const wxString& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = FileNameBytes(path).data();
+    if (name.size() >= sizeof address.sun_path)
+        return -1;
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    name.copy(address.sun_path, name.size());
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A name that exists but is no photo file is refused before it is read
+// (opening a FIFO would wait for a writer), and said to be what it is.
+TEST(Load, NameThatIsNotARegularFileIsRefused)
+{
+    TempDir dir;
+    const wxString fifo = dir.File("fifo.jpg");
+    ASSERT_EQ(mkfifo(FileNameBytes(fifo), 0600), 0);
+    const wxString socketName = dir.File("socket.jpg");
+    const int listening = ListeningSocket(socketName);
+    ASSERT_GE(listening, 0);
+    const wxString link = dir.File("link-to-fifo.jpg");
+    ASSERT_EQ(symlink("fifo.jpg", FileNameBytes(link)), 0);
+    for (const wxString& path : {fifo, socketName, link, wxString("/dev/null"), dir.Path()})
+        ExpectSingleError(LoadPath(path), "Error - not a regular file:\n" + path, "");
+    close(listening);
+}
+
+/// Outcome counts of loads of one name while it changes; `stuck` when the
+/// loads did not finish in time (the child doing them was killed).
+struct SwapOutcome
+{
+    bool stuck = false;
+    int loaded = 0;
+    int refused = 0;
+    int other = 0;
+};
+
+/// Loads `path` `count` times in a child process, so that a load stuck on a
+/// FIFO can be killed instead of hanging the test.
+SwapOutcome LoadRepeatedlyInChild(const wxString& path, int count)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {true};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        SwapOutcome outcome;
+        for (int i = 0; i < count; ++i) {
+            const LoadOutcome load = LoadPath(path);
+            if (load.loaded && load.record.m_make == "Loaded")
+                ++outcome.loaded;
+            else if (load.log.size() == 1 &&
+                     load.log[0].message == "Error - not a regular file:\n" + path)
+                ++outcome.refused;
+            else
+                ++outcome.other;
+        }
+        const ssize_t written = write(pipeEnds[1], &outcome, sizeof outcome);
+        _exit(written == sizeof outcome ? 0 : 1);
+    }
+    close(pipeEnds[1]);
+    SwapOutcome outcome{true};
+    // A bounded wait: a machine under load needs a few seconds, a hang never ends.
+    pollfd done{pipeEnds[0], POLLIN, 0};
+    if (child > 0 && poll(&done, 1, 30 * 1000) == 1 &&
+        read(pipeEnds[0], &outcome, sizeof outcome) == sizeof outcome)
+        outcome.stuck = false;
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    close(pipeEnds[0]);
+    return outcome;
+}
+
+// The name changes between a photo and a FIFO all the time, also between
+// the look at the name and the open: no load may wait for the FIFO's writer.
+TEST(Load, NameSwappedForAFifoNeverHangs)
+{
+    TempDir dir;
+    const wxString name = dir.Write("photo.jpg", ExifJpeg(MakeOnly("Loaded")));
+    const wxString other = dir.File("other");
+    ASSERT_EQ(mkfifo(FileNameBytes(other), 0600), 0);
+
+    std::atomic<bool> swapping{true};
+    std::thread swapper([&] {
+        const wxCharBuffer a = FileNameBytes(name);
+        const wxCharBuffer b = FileNameBytes(other);
+        while (swapping)
+            renameat2(AT_FDCWD, a, AT_FDCWD, b, RENAME_EXCHANGE);
+    });
+    // Enough loads that the name changes between look and open many times.
+    constexpr int kLoads = 20000;
+    const SwapOutcome outcome = LoadRepeatedlyInChild(name, kLoads);
+    swapping = false;
+    swapper.join();
+
+    EXPECT_FALSE(outcome.stuck) << "a load waited for the FIFO";
+    EXPECT_EQ(outcome.other, 0);
+    EXPECT_EQ(outcome.loaded + outcome.refused, outcome.stuck ? 0 : kLoads);
+}
+
 // Shown as the unprivileged user "nobody": root may read any file.
+// A file that may not be read, or one in a folder that may not be searched
+// (it may well exist: not "not found"). Shown as the unprivileged user
+// "nobody": root may read any file.
 TEST(Load, UnreadableInputIsAnOpenFailure)
 {
     TempDir dir;
     ASSERT_TRUE(SetMode(dir.Path().utf8_string(), 0777));
     const wxString unreadable = dir.Write("secret.jpg", ExifJpeg(TiffBlock()));
     ASSERT_TRUE(SetMode(unreadable.utf8_string(), 0600));
+    ASSERT_TRUE(wxMkdir(dir.File("closed")));
+    const wxString unreachable = dir.Write("closed/photo.jpg", ExifJpeg(TiffBlock()));
+    ASSERT_TRUE(SetMode(dir.File("closed").utf8_string(), 0700));
     const std::optional<std::string> outcome = RunUnprivileged([&] {
-        const LoadOutcome loaded = LoadPath(unreadable);
-        std::string text = loaded.loaded ? "true" : "false";
-        for (const CapturedLog& entry : loaded.log)
-            text += "|" + entry.message.utf8_string();
+        std::string text;
+        for (const wxString& path : {unreadable, unreachable}) {
+            const LoadOutcome loaded = LoadPath(path);
+            text += loaded.loaded ? "true" : "false";
+            for (const CapturedLog& entry : loaded.log)
+                text += "|" + entry.message.utf8_string();
+            text += "\n";
+        }
         return text;
     });
     if (!outcome)
         GTEST_SKIP() << "cannot run a child process as the user nobody on this machine";
-    EXPECT_EQ(*outcome, "false|Error - Failed to open file:\n" + unreadable.utf8_string());
+    EXPECT_EQ(*outcome, "false|Error - Failed to open file:\n" + unreadable.utf8_string() +
+                            "\nfalse|can't open file '" + unreachable.utf8_string() +
+                            "' (error 13: Permission denied)|Error - Failed to open file:\n" +
+                            unreachable.utf8_string() + "\n");
 }
 
 TEST(Load, FileNameCountsUtf16Units)

@@ -28,6 +28,10 @@ wxString NotFound(const wxString& path)
 {
     return "Error - File not found:\n" + path;
 }
+wxString NotRegular(const wxString& path)
+{
+    return "Error - not a regular file:\n" + path;
+}
 wxString OpenFailed(const wxString& path)
 {
     return "Error - Failed to open file:\n" + path;
@@ -37,26 +41,36 @@ wxString InputError(const wxString& path)
     return "Error on input file: " + path + "\n";
 }
 
+/// Why an odd input is not extracted.
+enum class Refusal
+{
+    ParseError,  ///< read, and refused by the parser
+    NotFound,    ///< nothing at the name, through links
+    NotRegular   ///< something there, but not a file to read
+};
+
 struct OddInput
 {
     const char* why;
     /// Creates the input at the path (or does not); false when the machine cannot.
     std::function<bool(const wxString&)> make;
-    bool parseError;  ///< the file is read and refused by the parser; otherwise it is not found
+    Refusal refusal;
 };
 
 const OddInput kOddInputs[] = {
-    {"0-byte file", [](const wxString& p) { return WriteFileBytes(p, ""); }, true},
+    {"0-byte file", [](const wxString& p) { return WriteFileBytes(p, ""); }, Refusal::ParseError},
     {"all 0xFF", [](const wxString& p) { return WriteFileBytes(p, std::string(65536, '\xFF')); },
-     true},
-    {"folder named like a JPEG", [](const wxString& p) { return wxFileName::Mkdir(p); }, false},
+     Refusal::ParseError},
+    {"folder named like a JPEG", [](const wxString& p) { return wxFileName::Mkdir(p); },
+     Refusal::NotRegular},
     {"FIFO named like a JPEG", [](const wxString& p) { return mkfifo(p.fn_str(), 0644) == 0; },
-     false},
+     Refusal::NotRegular},
     {"link to an endless device",
-     [](const wxString& p) { return symlink("/dev/zero", p.fn_str()) == 0; }, false},
+     [](const wxString& p) { return symlink("/dev/zero", p.fn_str()) == 0; }, Refusal::NotRegular},
     {"link to nothing",
-     [](const wxString& p) { return symlink("/nonexistent/x.jpg", p.fn_str()) == 0; }, false},
-    {"deleted after selection", [](const wxString&) { return true; }, false},
+     [](const wxString& p) { return symlink("/nonexistent/x.jpg", p.fn_str()) == 0; },
+     Refusal::NotFound},
+    {"deleted after selection", [](const wxString&) { return true; }, Refusal::NotFound},
 };
 
 class OddInputs : public testing::TestWithParam<OddInput>
@@ -79,8 +93,10 @@ TEST_P(OddInputs, ReportedAndTheRunGoesOn)
     const BatchResult result = BatchRun(settings, host).Execute();
 
     EXPECT_EQ(2, result.extracted);
-    const std::vector<wxString> expected = {c.parseError ? wxString(kNoJpeg) : NotFound(odd),
-                                            InputError(odd)};
+    const wxString reason = c.refusal == Refusal::ParseError ? wxString(kNoJpeg)
+                            : c.refusal == Refusal::NotFound ? NotFound(odd)
+                                                             : NotRegular(odd);
+    const std::vector<wxString> expected = {reason, InputError(odd)};
     EXPECT_EQ(expected, log.Errors());
     EXPECT_EQ((std::vector<wxString>{"a.jpg.exifdata.txt", "z.jpg.exifdata.txt"}),
               FileNamesIn(out.Path()));

@@ -18,10 +18,12 @@ namespace {
 constexpr int kInputs = 5000;
 const wxString kInputError = "Error on input file: ";
 
-/// One of the loader's reasons (not found, cannot open, cannot read, parse error).
+/// One of the loader's reasons (not found, not a file, cannot open, cannot
+/// read, parse error).
 bool IsLoadReason(const wxString& message)
 {
     return message.StartsWith("Error - File not found:\n") ||
+           message.StartsWith("Error - not a regular file:\n") ||
            message.StartsWith("Error - Failed to open file:\n") ||
            message.StartsWith("File Input Stream Error: ") ||
            message.StartsWith("EXIF PARSE ERROR - ");

@@ -1,5 +1,7 @@
 #include "guitesting.h"
 
+#include "tempdir.h"
+
 #include <filenamebytes.h>
 
 #include <wx/app.h>
@@ -17,14 +19,13 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << "wx assertion failed in " << func << ": " << cond << " " << msg;
 }
 
-void UseThrowAwayHome()
+/// Points GTK's files at the folder instead of the user's home.
+void UseThrowAwayHome(const TempDir& folder)
 {
-    char pattern[] = "/tmp/vantrell-gui-home-XXXXXX";
-    const char* home = mkdtemp(pattern);
-    if (!home)
+    if (folder.Path().empty())
         return;
-    const std::string base = home;
-    setenv("HOME", home, 1);
+    const std::string base = FileNameBytes(folder.Path()).data();
+    setenv("HOME", base.c_str(), 1);
     setenv("XDG_CONFIG_HOME", (base + "/.config").c_str(), 1);
     setenv("XDG_CACHE_HOME", (base + "/.cache").c_str(), 1);
     setenv("XDG_DATA_HOME", (base + "/.local/share").c_str(), 1);
@@ -39,7 +40,9 @@ int RunGuiTests(int argc, char** argv, bool callOnInit)
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    UseThrowAwayHome();
+    // Removed when the tests are done, whatever their outcome.
+    const TempDir home("vantrell-gui-home");
+    UseThrowAwayHome(home);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start the toolkit: no display (run under xvfb-run -a)\n");
         return 1;

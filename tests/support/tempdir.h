@@ -9,7 +9,8 @@
 class TempDir
 {
 public:
-    TempDir();
+    /// The folder's name is the prefix and six random characters.
+    explicit TempDir(const char* prefix = "vantrell-test");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
