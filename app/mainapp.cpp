@@ -16,7 +16,7 @@ bool MainApp::OnInit()
 {
     // The base OnInit is not called: the command line has no meaning here.
     InstallFileNameConversion();
-    InstallCrashReport(CrashReportProgramBesideExecutable());
+    InstallCrashReport(CrashReportProgramOfThisExecutable());
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);
     SetVendorName(m_vendor);
     SetVendorDisplayName(m_vendor);

@@ -2,7 +2,7 @@
 # Builds the two Debian packages from a build folder and checks them without
 # installing them: their control data and contents, then the extracted files.
 # The command line runs, the GUI starts under Xvfb and a crash reaches the
-# report program beside it, the desktop entry and the AppStream file are
+# installed report program, the desktop entry and the AppStream file are
 # valid. The packages stay in BUILD/packages.
 #
 #   bash scripts/check-packages.sh [BUILD]      (default: build)
@@ -67,12 +67,13 @@ expect_files() {
 }
 expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1 \
   /usr/share/doc/vantrell-cli/copyright
-expect_files "$gui_deb" /usr/bin/vantrell /usr/bin/vantrell-crashreport \
+expect_files "$gui_deb" /usr/bin/vantrell /usr/libexec/vantrell/vantrell-crashreport \
   /usr/share/applications/vantrell.desktop \
   /usr/share/icons/hicolor/16x16/apps/vantrell.png /usr/share/icons/hicolor/32x32/apps/vantrell.png \
   /usr/share/icons/hicolor/48x48/apps/vantrell.png /usr/share/icons/hicolor/scalable/apps/vantrell.svg \
   /usr/share/doc/vantrell/copyright
 contents "$cli_deb" | grep -Eq '/(vantrell|vantrell-crashreport)$' && fail "vantrell-cli holds the GUI"
+contents "$gui_deb" | grep -q '^/usr/bin/vantrell-crashreport$' && fail "the report program is a command"
 contents "$gui_deb" | grep -q 'vantrell-cli' && fail "vantrell holds the command line"
 
 # Each package on its own, extracted.
@@ -97,7 +98,7 @@ rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.
 grep -q '^MimeType=' "$desktop" && fail "the desktop entry declares file types"
 grep -qx 'Exec=vantrell' "$desktop" || fail "the desktop entry passes arguments: $(grep '^Exec=' "$desktop")"
 
-# The GUI starts, and a crash runs the report program installed beside it:
+# The GUI starts, and a crash runs the report program where it is installed:
 # its box stays up until answered, and the program then ends with code 3.
 start_display "$work"
 "$gui/usr/bin/vantrell" &
@@ -106,7 +107,7 @@ find_window NORMAL --pid "$program" --name '^Vantrell$' >/dev/null || fail "no m
 kill -SEGV "$program"
 box="$(find_window DIALOG --classname '^vantrell-crashreport$')" || fail "no crash report box"
 report="$(xdotool getwindowpid "$box")"
-[ "$(readlink "/proc/$report/exe")" = "$gui/usr/bin/vantrell-crashreport" ] \
+[ "$(readlink "/proc/$report/exe")" = "$gui/usr/libexec/vantrell/vantrell-crashreport" ] \
   || fail "the crash box came from $(readlink "/proc/$report/exe")"
 sleep 0.5
 kill -0 "$program" 2>/dev/null || fail "the program ended before the crash box was answered"
