@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the two Debian packages from a build folder and checks them without
-# installing them: their control data and contents, then the extracted files.
-# The command line runs, the GUI starts under Xvfb and a crash reaches the
-# installed report program, the desktop entry and the AppStream file are
-# valid. The packages stay in BUILD/packages.
+# installing them: lintian finds nothing to warn about, their control data
+# and contents are right. Then the extracted files: the command line runs,
+# the GUI starts under Xvfb and a crash reaches the installed report
+# program, the desktop entry and the AppStream file are valid. The packages
+# stay in BUILD/packages.
 #
 #   bash scripts/check-packages.sh [BUILD]      (default: build)
 set -euo pipefail
@@ -26,17 +27,35 @@ fail() {
   exit 1
 }
 
-cached() { sed -n "s/^$1:STATIC=//p" "$build/CMakeCache.txt"; }
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version="$(cached CMAKE_PROJECT_VERSION)"
 homepage="$(cached CMAKE_PROJECT_HOMEPAGE_URL)"
 
-rm -f "$build"/packages/*.deb
-(cd "$build" && cpack -G DEB -B "$build/packages" >"$work/cpack.log") || {
-  cat "$work/cpack.log" >&2
-  fail "cpack"
+# NEWS is the packages' changelog: its newest entry is this version.
+[ "$(dpkg-parsechangelog -l "$root/NEWS" -S Version)" = "$version" ] \
+  || fail "NEWS does not begin with version $version"
+
+# Makes the packages of build folder $1 in $1/packages.
+make_packages() {
+  rm -f "$1"/packages/*.deb
+  (cd "$1" && cpack -G DEB -B "$1/packages" >"$work/cpack.log") || {
+    cat "$work/cpack.log" >&2
+    fail "cpack in $1"
+  }
 }
-cli_deb="$build/packages/vantrell-cli_${version}_$(dpkg --print-architecture).deb"
-gui_deb="$build/packages/vantrell_${version}_$(dpkg --print-architecture).deb"
+make_packages "$build"
+debs=(vantrell-cli_"${version}_$(dpkg --print-architecture)".deb
+  vantrell_"${version}_$(dpkg --print-architecture)".deb)
+cli_deb="$build/packages/${debs[0]}"
+gui_deb="$build/packages/${debs[1]}"
+
+# Debian's policy as lintian knows it, pedantic hints included: no error or
+# warning, and the hardening of every program (infos only). No tag is
+# overridden.
+lintian -EvIL +pedantic "$cli_deb" "$gui_deb" 2>&1 | tee "$work/lintian.log"
+if grep -E '^[EW]: |hardening-no-bindnow|hardening-no-fortify-functions' "$work/lintian.log" >&2; then
+  fail "lintian"
+fi
 
 # Control data: names, homepage, and dependencies found by dpkg-shlibdeps;
 # the command line must be installable where no GUI library is.
@@ -65,13 +84,13 @@ expect_files() {
     grep -qx "$file" "$work/contents" || fail "$deb lacks $file"
   done
 }
-expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1 \
-  /usr/share/doc/vantrell-cli/copyright
+expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1.gz \
+  /usr/share/doc/vantrell-cli/copyright /usr/share/doc/vantrell-cli/changelog.gz
 expect_files "$gui_deb" /usr/bin/vantrell /usr/libexec/vantrell/vantrell-crashreport \
-  /usr/share/applications/vantrell.desktop \
+  /usr/share/man/man1/vantrell.1.gz /usr/share/applications/vantrell.desktop \
   /usr/share/icons/hicolor/16x16/apps/vantrell.png /usr/share/icons/hicolor/32x32/apps/vantrell.png \
   /usr/share/icons/hicolor/48x48/apps/vantrell.png /usr/share/icons/hicolor/scalable/apps/vantrell.svg \
-  /usr/share/doc/vantrell/copyright
+  /usr/share/doc/vantrell/copyright /usr/share/doc/vantrell/changelog.gz
 contents "$cli_deb" | grep -Eq '/(vantrell|vantrell-crashreport)$' && fail "vantrell-cli holds the GUI"
 contents "$gui_deb" | grep -q '^/usr/bin/vantrell-crashreport$' && fail "the report program is a command"
 contents "$gui_deb" | grep -q 'vantrell-cli' && fail "vantrell holds the command line"
@@ -90,7 +109,18 @@ metainfo=("$gui"/usr/share/metainfo/*.metainfo.xml)
 if [ ${#metainfo[@]} -ne 1 ] || [ ! -f "${metainfo[0]}" ]; then
   fail "vantrell holds no single AppStream file"
 fi
-appstreamcli validate --no-net "${metainfo[0]}" || fail "AppStream file"
+# Every hint counts, save one: the validator does not know the reserved
+# top-level domain "example" of the maker's domain, which the program's
+# identifier (example.torvane.vantrell) reverses.
+appstreamcli validate --pedantic --no-net "${metainfo[0]}" | tee "$work/appstream.log" \
+  || fail "AppStream file"
+if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ' cid-maybe-not-rdns '; then
+  fail "AppStream hints"
+fi
+# A release entry for each version in NEWS.
+releases="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "${metainfo[0]}")"
+[ "$releases" = "$(dpkg-parsechangelog -l "$root/NEWS" --all -S Version)" ] \
+  || fail "AppStream releases ($(echo $releases)) are not the versions in NEWS"
 rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.svg" \
   -o "$work/icon.png" || fail "the scalable icon does not render"
 # The program takes nothing from its command line: no file types, no
@@ -117,4 +147,4 @@ wait_for_exit "$program" 10 || status=$?
 [ "$status" -ne 124 ] && program=
 [ "$status" -eq 3 ] || fail "the crashed program ended with status $status, not 3"
 
-echo "packages checked: $(basename "$cli_deb") $(basename "$gui_deb")"
+echo "packages checked: ${debs[*]}"

@@ -19,6 +19,10 @@ packages=(
   # The Debian packages: building them (dpkg-shlibdeps), checking their
   # files and driving the GUI under Xvfb.
   dpkg-dev desktop-file-utils appstream librsvg2-bin xdotool x11-utils
+  # Debian policy for the packages (scripts/check-packages.sh), and the
+  # compiler cache that makes its second build for the reproducibility check
+  # cheap.
+  lintian ccache
   # The README's pictures (scripts/make-pictures.sh): a window manager for
   # the title bars and a screen capture.
   openbox imagemagick
