@@ -45,4 +45,6 @@ row per image. Photos and folders are picked in a file chooser, dropped on
 the window or opened with it from a file manager. It asks before it
 replaces a file and shows a progress dialog that can cancel.")
 
+set(CPACK_VANTRELL_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/CPackProjectConfig.cmake)
 include(CPack)

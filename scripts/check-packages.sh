@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the two Debian packages from a build folder and checks them without
 # installing them: lintian finds nothing to warn about, their control data
-# and contents are right. Then the extracted files: the command line runs,
+# and contents are right, and the same commit built again in BUILD-again
+# (only what the packages hold, through the compiler cache) gives
+# byte-identical packages. Then the extracted files: the command line runs,
 # the GUI starts under Xvfb and a crash reaches the installed report
 # program, the desktop entry and the AppStream file are valid. The packages
 # stay in BUILD/packages.
@@ -94,6 +96,29 @@ expect_files "$gui_deb" /usr/bin/vantrell /usr/libexec/vantrell/vantrell-crashre
 contents "$cli_deb" | grep -Eq '/(vantrell|vantrell-crashreport)$' && fail "vantrell-cli holds the GUI"
 contents "$gui_deb" | grep -q '^/usr/bin/vantrell-crashreport$' && fail "the report program is a command"
 contents "$gui_deb" | grep -q 'vantrell-cli' && fail "vantrell holds the command line"
+
+# Reproducible: the same commit built again in another folder gives the same
+# bytes. Only the packaged programs are built (no tests), and the compiler
+# cache, which leaves the build folder out of its hash, makes that cheap.
+# Build both in one environment: a CCACHE_BASEDIR hands the compiler
+# relative source names, which end up in the binaries.
+again="$build-again"
+export CCACHE_NOHASHDIR=true
+cmake -S "$root" -B "$again" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+  -DVANTRELL_BUILD_GUI="$(cached VANTRELL_BUILD_GUI)" -DVANTRELL_BUILD_TESTS=OFF >"$work/again.log"
+cmake --build "$again" -j"$(nproc)" >>"$work/again.log" || {
+  cat "$work/again.log" >&2
+  fail "the second build"
+}
+make_packages "$again"
+for deb in "${debs[@]}"; do
+  if ! cmp "$build/packages/$deb" "$again/packages/$deb"; then
+    dpkg-deb -R "$build/packages/$deb" "$work/first"
+    dpkg-deb -R "$again/packages/$deb" "$work/second"
+    diff -r "$work/first" "$work/second" >&2 || true
+    fail "$deb differs between $build and $again"
+  fi
+done
 
 # Each package on its own, extracted.
 cli="$work/cli"
