@@ -51,11 +51,11 @@ debs=(vantrell-cli_"${version}_$(dpkg --print-architecture)".deb
 cli_deb="$build/packages/${debs[0]}"
 gui_deb="$build/packages/${debs[1]}"
 
-# Debian's policy as lintian knows it, pedantic hints included: no error or
-# warning, and the hardening of every program (infos only). No tag is
-# overridden.
-lintian -EvIL +pedantic "$cli_deb" "$gui_deb" 2>&1 | tee "$work/lintian.log"
-if grep -E '^[EW]: |hardening-no-bindnow|hardening-no-fortify-functions' "$work/lintian.log" >&2; then
+# Debian's policy as lintian knows it: no tag at all, down to the pedantic
+# and experimental ones (the hardening of every program is an info). No tag
+# is overridden.
+lintian -EvIL +pedantic --fail-on none "$cli_deb" "$gui_deb" | tee "$work/lintian.log"
+if grep -E '^[EWIPX]: ' "$work/lintian.log" >&2; then
   fail "lintian"
 fi
 
