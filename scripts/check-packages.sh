@@ -50,6 +50,9 @@ debs=(vantrell-cli_"${version}_$(dpkg --print-architecture)".deb
   vantrell_"${version}_$(dpkg --print-architecture)".deb)
 cli_deb="$build/packages/${debs[0]}"
 gui_deb="$build/packages/${debs[1]}"
+for deb in "$cli_deb" "$gui_deb"; do
+  [ -f "$deb" ] || fail "$deb was not built"
+done
 
 # Debian's policy as lintian knows it: no tag at all, down to the pedantic
 # and experimental ones (the hardening of every program is an info). No tag
@@ -59,13 +62,17 @@ if grep -E '^[EWIPX]: ' "$work/lintian.log" >&2; then
   fail "lintian"
 fi
 
-# Control data: names, homepage, and dependencies found by dpkg-shlibdeps;
-# the command line must be installable where no GUI library is.
+# Control data: names, homepage, a maintainer's address under the
+# homepage's domain, and dependencies found by dpkg-shlibdeps; the command
+# line must be installable where no GUI library is.
+domain="${homepage#*://}"
+domain="${domain%%/*}"
 for deb in "$cli_deb" "$gui_deb"; do
-  [ -f "$deb" ] || fail "$deb was not built"
   dpkg-deb -I "$deb"
   dpkg-deb -c "$deb"
   [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "$deb: homepage"
+  dpkg-deb -f "$deb" Maintainer | grep -Eq "<[^@<>]+@${domain//./\\.}>\$" \
+    || fail "$deb: maintainer $(dpkg-deb -f "$deb" Maintainer) has no address at $domain"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb: version"
 done
 [ "$(dpkg-deb -f "$cli_deb" Package)" = vantrell-cli ] || fail "name of $cli_deb"
