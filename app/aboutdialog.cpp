@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "accessiblename.h"
 #include "appsettings.h"
 #include "imagepanel.h"
 #include "programids.h"
@@ -28,11 +29,13 @@ constexpr char kPlatformName[] = "Unix";
 #endif
 constexpr long kCentredText = wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL;
 
-wxStaticBitmap* AddPicture(wxWindow* parent, const char* resource, const wxSize& size)
+wxStaticBitmap* AddPicture(wxWindow* parent, const char* resource, const wxSize& size,
+                           const wxString& description)
 {
     auto* picture = new wxStaticBitmap(parent, wxID_ANY, LoadResourceBitmap(resource),
                                        wxDefaultPosition, wxDefaultSize, 0, "staticBitmap");
     picture->SetMinSize(size);
+    SetAccessibleName(*picture, description);
     return picture;
 }
 }  // namespace
@@ -70,6 +73,8 @@ TransparentStaticText* AboutDialog::AddLabel(const wxString& text, const wxColou
     label->SetFont(
         wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, weight, false, "MS Sans Serif"));
     label->SetForegroundColour(colour);
+    // Drawn on the picture, the text is no label a screen reader could read.
+    SetAccessibleName(*label, text, AccessibleRole::Label);
     return label;
 }
 
@@ -80,13 +85,14 @@ void AboutDialog::CreateControls()
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
 
-    grid->Add(AddPicture(m_panel, "programiconbmp", wxSize(32, 32)), 0, wxALL | wxALIGN_CENTER, 15);
+    grid->Add(AddPicture(m_panel, "programiconbmp", wxSize(32, 32), _("Program icon")), 0,
+              wxALL | wxALIGN_CENTER, 15);
     auto* nameBox = new wxBoxSizer(wxVERTICAL);
     nameBox->Add(AddLabel(m_nameVersion, kNameColour, 10, wxFONTWEIGHT_BOLD), 0, wxTOP, 5);
     nameBox->Add(AddLabel(m_buildLine, kBuildColour, 6, wxFONTWEIGHT_NORMAL), 0, wxTOP, 4);
     grid->Add(nameBox, 0, wxALL, 10);
 
-    grid->Add(AddPicture(m_panel, "makerlogo", wxSize(60, 62)), 0,
+    grid->Add(AddPicture(m_panel, "makerlogo", wxSize(60, 62), _("Maker's logo")), 0,
               wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 20);
     auto* makerBox = new wxBoxSizer(wxVERTICAL);
     makerBox->Add(AddLabel("by TORVANE SOFTWARE", kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0,

@@ -1,11 +1,10 @@
 #include "guirunhost.h"
 
-#include "resources.h"
+#include "runprogressdialog.h"
 
 #include <ztfilecommon.h>
 
 #include <wx/log.h>
-#include <wx/progdlg.h>
 #include <wx/utils.h>
 
 namespace {
@@ -24,11 +23,7 @@ GuiRunHost::~GuiRunHost() = default;
 void GuiRunHost::ShowProgress(int maximum)
 {
     wxBeginBusyCursor(&m_busyCursor);
-    m_progress = std::make_unique<wxGenericProgressDialog>(
-        "Progress", "Processing, please wait ...", maximum, m_parent,
-        wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME | wxPD_ESTIMATED_TIME |
-            wxPD_REMAINING_TIME);
-    m_progress->SetIcon(LoadResourceIcon("programicon"));
+    m_progress = std::make_unique<RunProgressDialog>(maximum, m_parent);
     m_maximum = maximum;
     m_lastUpdate = std::chrono::steady_clock::now();
 }
@@ -54,6 +49,11 @@ void GuiRunHost::HideProgress()
     m_progress.reset();
     // The gathered messages come next, with the normal cursor.
     wxEndBusyCursor();
+}
+
+void GuiRunHost::OutputOpened()
+{
+    m_progress->RestartClock();
 }
 
 bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path)

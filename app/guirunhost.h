@@ -11,7 +11,7 @@
 #include <chrono>
 #include <memory>
 
-class wxGenericProgressDialog;
+class RunProgressDialog;
 class wxWindow;
 
 class GuiRunHost : public BatchRunHost
@@ -25,6 +25,7 @@ public:
     void UpdateProgress(int value) override;
     bool WasCancelled() const override;
     void HideProgress() override;
+    void OutputOpened() override;
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
     bool ChooserAsksBeforeReplacing() const override { return true; }
     OverwriteAnswer AskOverwrite(const wxString& path) override;
@@ -33,7 +34,7 @@ public:
 private:
     wxWindow* m_parent;
     wxCursor m_busyCursor;
-    std::unique_ptr<wxGenericProgressDialog> m_progress;
+    std::unique_ptr<RunProgressDialog> m_progress;
     int m_maximum = 0;
     std::chrono::steady_clock::time_point m_lastUpdate;  ///< of the dialog, shown or updated
 };

@@ -14,7 +14,8 @@
 
 bool MainApp::OnInit()
 {
-    // The base OnInit is not called: the command line has no meaning here.
+    // The base OnInit is not called: every argument is a path, never an
+    // option, as a file manager passes the files it opens with us.
     InstallFileNameConversion();
     InstallCrashReport(CrashReportProgramOfThisExecutable());
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);
@@ -33,6 +34,10 @@ bool MainApp::OnInit()
     splash.m_splash = true;
     splash.ShowModal();
     frame->Show();
+    wxArrayString paths = argv.GetArguments();
+    paths.RemoveAt(0);
+    if (!paths.empty())
+        frame->TakeCommandLinePaths(paths);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "mainframe.h"
 
 #include "aboutdialog.h"
+#include "accessiblename.h"
 #include "mainapp.h"
 #include "resources.h"
 
@@ -84,7 +85,7 @@ void MainFrame::CreateControls()
                                      wxDefaultSize, 0, "groupBox");
     auto* inputSizer = new wxStaticBoxSizer(inputBox, wxHORIZONTAL);
     mainSizer->Add(inputSizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    m_inputBrowseButton = new wxButton(inputBox, ID_INPUT_BROWSE, "Browse...", wxDefaultPosition,
+    m_inputBrowseButton = new wxButton(inputBox, ID_INPUT_BROWSE, "&Browse...", wxDefaultPosition,
                                        wxDefaultSize, 0, wxDefaultValidator, "button");
     inputSizer->Add(m_inputBrowseButton, 0, wxALL, 5);
     m_inputFilesText =
@@ -99,8 +100,9 @@ void MainFrame::CreateControls()
     mainSizer->Add(outputSizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
     outputSizer->Add(folderRow, 1, wxEXPAND, 0);
-    m_outputBrowseButton = new wxButton(outputBox, ID_OUTPUT_BROWSE, "Browse...", wxDefaultPosition,
-                                        wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_outputBrowseButton =
+        new wxButton(outputBox, ID_OUTPUT_BROWSE, "Br&owse...", wxDefaultPosition, wxDefaultSize, 0,
+                     wxDefaultValidator, "button");
     folderRow->Add(m_outputBrowseButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_outputFolderText = new wxTextCtrl(outputBox, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                         wxDefaultSize, wxTE_READONLY, wxDefaultValidator, "text");
@@ -108,11 +110,11 @@ void MainFrame::CreateControls()
     auto* optionRow = new wxBoxSizer(wxHORIZONTAL);
     outputSizer->Add(optionRow, 0, wxEXPAND, 5);
     m_keepDateCheck = new wxCheckBox(
-        outputBox, wxID_ANY, "Keep input file 'last modified' date and time", wxDefaultPosition,
+        outputBox, wxID_ANY, "&Keep input file 'last modified' date and time", wxDefaultPosition,
         wxDefaultSize, 0, wxGenericValidator(&m_keepDate), "check");
     optionRow->Add(m_keepDateCheck, 1, wxALIGN_CENTER_VERTICAL | wxALL, 10);
     m_useInputFolderButton =
-        new wxButton(outputBox, ID_USE_INPUT_FOLDER, "Use current Input folder", wxDefaultPosition,
+        new wxButton(outputBox, ID_USE_INPUT_FOLDER, "&Use current Input folder", wxDefaultPosition,
                      wxDefaultSize, 0, wxDefaultValidator, "button");
     optionRow->Add(m_useInputFolderButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -129,19 +131,19 @@ void MainFrame::CreateControls()
         return radio;
     };
     m_separateRadio =
-        addRadio(ID_RADIO_SEPARATE, "A separate EXIF text file for each image.", wxRB_GROUP);
+        addRadio(ID_RADIO_SEPARATE, "A &separate EXIF text file for each image.", wxRB_GROUP);
     m_singleTextRadio =
-        addRadio(ID_RADIO_SINGLE_TEXT, "A single EXIF text file, with data from all images.", 0);
+        addRadio(ID_RADIO_SINGLE_TEXT, "A single EXIF &text file, with data from all images.", 0);
     m_singlePdfRadio =
-        addRadio(ID_RADIO_SINGLE_PDF, "A single EXIF PDF file, with data from all images.", 0);
+        addRadio(ID_RADIO_SINGLE_PDF, "A single EXIF &PDF file, with data from all images.", 0);
     m_singleCsvRadio =
-        addRadio(ID_RADIO_SINGLE_CSV, "A single CSV spreadsheet, with data from all images.", 0);
+        addRadio(ID_RADIO_SINGLE_CSV, "A single &CSV spreadsheet, with data from all images.", 0);
 
     m_buttonSizer = new wxStdDialogButtonSizer;
-    m_executeButton = new wxButton(m_panel, wxID_OK, "EXECUTE", wxDefaultPosition, wxDefaultSize, 0,
-                                   wxDefaultValidator, "button");
+    m_executeButton = new wxButton(m_panel, wxID_OK, "&EXECUTE", wxDefaultPosition, wxDefaultSize,
+                                   0, wxDefaultValidator, "button");
     m_buttonSizer->AddButton(m_executeButton);
-    m_quitButton = new wxButton(m_panel, wxID_CANCEL, "QUIT", wxDefaultPosition, wxDefaultSize, 0,
+    m_quitButton = new wxButton(m_panel, wxID_CANCEL, "&QUIT", wxDefaultPosition, wxDefaultSize, 0,
                                 wxDefaultValidator, "button");
     m_buttonSizer->AddButton(m_quitButton);
     m_buttonSizer->Realize();
@@ -160,6 +162,8 @@ void MainFrame::CreateControls()
             control->SetFont(normalFont);
     }
 
+    NameForScreenReaders();
+
     m_panel->SetSizer(panelSizer);
     m_panel->Layout();
     panelSizer->Fit(m_panel);
@@ -167,6 +171,17 @@ void MainFrame::CreateControls()
     Layout();
     topSizer->Fit(this);
     Centre(wxBOTH);
+}
+
+// The two "Browse..." buttons and the two lists read alike without the group
+// box a sighted user sees around them.
+void MainFrame::NameForScreenReaders()
+{
+    SetAccessibleName(*m_inputBrowseButton, _("Browse for input files"));
+    SetAccessibleName(*m_inputFilesText, _("Input files"));
+    SetAccessibleName(*m_outputBrowseButton, _("Browse for the output folder"));
+    SetAccessibleName(*m_outputFolderText, _("Output folder"));
+    SetAccessibleName(*m_useInputFolderButton, _("Use the input files' folder as output folder"));
 }
 
 // GTK has no window system menu: the About command lives in a Help menu.

@@ -38,6 +38,10 @@ public:
     /// as a pick in the input chooser does. False, with nothing changed, when
     /// they hold no photo or a run is going on.
     bool TakeDroppedInputs(const wxArrayString& paths);
+    /// The paths "vantrell [FILE|FOLDER]..." was started with, as a file
+    /// manager's "Open With" gives them: taken as a drop of them, relative
+    /// ones from the working folder.
+    bool TakeCommandLinePaths(const wxArrayString& paths);
 
     // The selection state and the controls are public so that tests can
     // drive the real window the way its handlers do.
@@ -63,6 +67,7 @@ public:
 
 private:
     void CreateControls();
+    void NameForScreenReaders();
     void AppendAboutCommand();
     /// Gives every control a drop target (mainframe_drop.cpp).
     void AcceptDropsEverywhere();

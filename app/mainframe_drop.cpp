@@ -1,4 +1,5 @@
-// Photos and folders dropped from a file manager become the input selection.
+// Photos and folders dropped from a file manager, or named on the command
+// line, become the input selection.
 #include "mainframe.h"
 
 #include "mainapp.h"
@@ -71,4 +72,13 @@ bool MainFrame::TakeDroppedInputs(const wxArrayString& paths)
     m_lastFolder = ztFileCommon::GetNormalizedFolder(photos[0]);
     ShowInputSelection();
     return true;
+}
+
+bool MainFrame::TakeCommandLinePaths(const wxArrayString& paths)
+{
+    // A drop always names full paths, and the selection shows them.
+    wxArrayString fullPaths;
+    for (const wxString& path : paths)
+        fullPaths.push_back(ztFileCommon::GetNormalizedPath(path));
+    return TakeDroppedInputs(fullPaths);
 }

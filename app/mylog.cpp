@@ -1,8 +1,12 @@
 #include "mylog.h"
 
+#include "accessiblename.h"
 #include "resources.h"
 
 #include <wx/clipbrd.h>
+#include <wx/eventfilter.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 
 namespace {
@@ -13,7 +17,48 @@ void CopyToClipboard(const wxString& text)
         wxTheClipboard->Close();
     }
 }
+
+/// Names the Details list of every dialog that starts while it lives. The
+/// toolkit's box for several messages is private to it: its start is the
+/// one moment the program sees it.
+class DetailsListNamer : public wxEventFilter
+{
+public:
+    DetailsListNamer() { wxEvtHandler::AddFilter(this); }
+    ~DetailsListNamer() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_INIT_DIALOG)
+            if (auto* dialog = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                NameListsIn(*dialog);
+        return Event_Skip;
+    }
+
+private:
+    static void NameListsIn(wxWindow& window)
+    {
+        for (wxWindow* child : window.GetChildren()) {
+            if (auto* list = dynamic_cast<wxListCtrl*>(child))
+                SetAccessibleName(*list, _("Message details"), AccessibleRole::List);
+            else
+                NameListsIn(*child);
+        }
+    }
+};
 }  // namespace
+
+void MyLogGui::Flush()
+{
+    // Only the box for several messages has the list; one message is shown
+    // in a message box.
+    if (m_aMessages.size() < 2) {
+        wxLogGui::Flush();
+        return;
+    }
+    DetailsListNamer namer;
+    wxLogGui::Flush();
+}
 
 void MyLogGui::DoShowSingleLogMessage(const wxString& message, const wxString& title, int style)
 {

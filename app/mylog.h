@@ -7,6 +7,11 @@
 
 class MyLogGui : public wxLogGui
 {
+public:
+    /// Shows the pending messages; the toolkit's box for several of them gets
+    /// a name for its Details list, which it draws itself.
+    void Flush() override;
+
 private:
     void DoShowSingleLogMessage(const wxString& message, const wxString& title, int style) override;
 };

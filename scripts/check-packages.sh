@@ -155,10 +155,10 @@ releases="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "${metainfo[0]}")"
   || fail "AppStream releases ($(echo $releases)) are not the versions in NEWS"
 rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.svg" \
   -o "$work/icon.png" || fail "the scalable icon does not render"
-# The program takes nothing from its command line: no file types, no
-# arguments in the entry.
-grep -q '^MimeType=' "$desktop" && fail "the desktop entry declares file types"
-grep -qx 'Exec=vantrell' "$desktop" || fail "the desktop entry passes arguments: $(grep '^Exec=' "$desktop")"
+# A file manager opens JPEG photos with the program, which takes the files
+# from its command line.
+grep -qx 'MimeType=image/jpeg;' "$desktop" || fail "the desktop entry declares no JPEG type"
+grep -qx 'Exec=vantrell %F' "$desktop" || fail "the desktop entry passes no files: $(grep '^Exec=' "$desktop")"
 
 # The GUI starts, and a crash runs the report program where it is installed:
 # its box stays up until answered, and the program then ends with code 3.

@@ -23,6 +23,9 @@ packages=(
   # compiler cache that makes its second build for the reproducibility check
   # cheap.
   lintian ccache
+  # Accessible names go to the GTK widgets (GTK's headers are not pulled in
+  # by the wx package); the accessibility check walks the GUI over AT-SPI.
+  libgtk-3-dev python3-pyatspi
   # The README's pictures (scripts/make-pictures.sh): a window manager for
   # the title bars and a screen capture.
   openbox imagemagick

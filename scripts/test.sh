@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the dependencies, checks the sources' layout, builds everything and
-# runs every test: the whole suite (GUI tests under Xvfb), a check of the
-# Debian packages, the build without the GUI and its tests, the engine's tests
-# under ThreadSanitizer, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then about two minutes of fuzzing.
+# runs every test: the whole suite (GUI tests under Xvfb), the accessibility
+# check, a check of the Debian packages, the build without the GUI and its
+# tests, the engine's tests under ThreadSanitizer, the suite again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then about two minutes of
+# fuzzing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,6 +28,10 @@ cmake --build build -j"$jobs"
 
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L unit | tee "$logs/unit.log"
 "${xvfb[@]}" ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" -L gui | tee "$logs/gui.log"
+
+# The GUI as a screen reader sees it, started with photos on its command
+# line, on a private display and accessibility bus.
+bash scripts/check-accessibility.sh build
 
 # The Debian packages of this build, checked without installing them.
 bash scripts/check-packages.sh build

@@ -51,6 +51,27 @@ wait_for_exit "$program" 10 || status=$?
 [ "$status" -eq 0 ] || fail "vantrell ended with status $status after Escape"
 stop_display
 
+# Started as a file manager's "Open With" starts it, with a photo: that photo
+# is the selection and its folder the output folder, so EXECUTE (Alt+E)
+# writes its summary beside it; Escape closes the count, Alt+Q is QUIT.
+start_display "$work"
+/usr/bin/vantrell "$work/00000.jpg" &
+program=$!
+window="$(find_window NORMAL --pid "$program" --name '^Vantrell$')" ||
+  fail "no main window with a photo on the command line"
+timeout 10 xdotool windowfocus --sync "$window" key alt+e
+count="$(find_window DIALOG --pid "$program" --name '^Vantrell Information$')" ||
+  fail "no count after EXECUTE on the command line's photo"
+timeout 10 xdotool windowfocus --sync "$count" key Escape
+grep -q '^Camera make *: Make 0' "$work/00000.jpg.exifdata.txt" ||
+  fail "vantrell wrote no summary of the photo on its command line"
+timeout 10 xdotool windowfocus --sync "$window" key alt+q
+status=0
+wait_for_exit "$program" 10 || status=$?
+[ "$status" -ne 124 ] && program=
+[ "$status" -eq 0 ] || fail "vantrell ended with status $status after QUIT"
+stop_display
+
 installed=
 apt-get remove -y -qq vantrell vantrell-cli
 if [ -e /usr/bin/vantrell ] || [ -e /usr/bin/vantrell-cli ]; then

@@ -7,7 +7,9 @@
 # caller ends the display with stop_display.
 start_display() {
   local work="$1"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: a helper that connects and leaves (the accessibility bus's
+  # launcher does) would otherwise reset the server under the program.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   display_pid=$!
   for _ in $(seq 100); do
     [ -s "$work/display" ] && break

@@ -10,9 +10,11 @@
 #include "singletextoutput.h"
 #include "standardoutput.h"
 
+#include <filenamebytes.h>
 #include <ztfilecommon.h>
 
 #include <wx/filename.h>
+#include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/thread.h>
 
@@ -36,8 +38,14 @@ BatchResult BatchRun::Execute()
 
     m_host.ShowProgress(result.total);
     std::unique_ptr<BatchOutput> output = OpenOutput(result.lastFolder);
+    if (m_chooserCancelled) {
+        m_host.HideProgress();
+        return result;
+    }
+    m_host.OutputOpened();
     std::unique_ptr<PhotoSource> photos = PhotosFor(*output);
 
+    bool cancelled = false;
     for (int i = 0; i < result.total; ++i) {
         m_host.UpdateProgress(i);
         const ImageOutcome outcome =
@@ -45,18 +53,35 @@ BatchResult BatchRun::Execute()
         photos->Release(i);
         if (outcome == ImageOutcome::Extracted)
             ++result.extracted;
+        if (outcome == ImageOutcome::StopRun)
+            break;
         // A cancel takes effect after the image in hand is finished.
-        if (outcome == ImageOutcome::StopRun || m_host.WasCancelled())
+        cancelled = m_host.WasCancelled();
+        if (cancelled)
             break;
     }
     photos.reset();  // the loaders stop before the output is finished
-    if (!output->Finish())
+    const bool finished = output->Finish();
+    if (!finished)
         result.extracted = 0;
 
     m_host.HideProgress();
     m_host.ShowGatheredMessages();
-    wxLogMessage("Extracted EXIF from %i out of %i files.\n", result.extracted, result.total);
+    LogFinalCount(result, cancelled, finished);
     return result;
+}
+
+void BatchRun::LogFinalCount(const BatchResult& result, bool cancelled, bool finished) const
+{
+    wxString message = wxString::Format("Extracted EXIF from %i out of %i files.\n",
+                                        result.extracted, result.total);
+    if (cancelled && finished && !m_outputPlace.empty())
+        message +=
+            wxString::Format(_("The run was cancelled; the outputs written so far are in %s\n"),
+                             FileNameForMessage(m_outputPlace));
+    else if (cancelled)
+        message += _("The run was cancelled.\n");
+    wxLogMessage("%s", message);
 }
 
 std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
@@ -90,6 +115,7 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
             output->Open(path);
         return output;
     }
+    m_outputPlace = m_settings.outputFolder;
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
                                                 *m_guard, m_host);
 }
@@ -118,8 +144,10 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
     folder = ztFileCommon::FindExistingFolder(folder);
 
     wxString path;
-    if (!m_host.ChooseOutputFile(folder, wildcard, path))
+    if (!m_host.ChooseOutputFile(folder, wildcard, path)) {
+        m_chooserCancelled = true;
         return wxString();
+    }
     // A chooser that only names the file (the command line's) leaves the
     // question about an existing file to the run, answered as for any output.
     if (!m_host.ChooserAsksBeforeReplacing()) {
@@ -137,5 +165,6 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
         ReportInputOverwrite();
         return wxString();
     }
+    m_outputPlace = path;
     return path;
 }

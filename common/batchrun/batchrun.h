@@ -18,7 +18,9 @@ public:
     BatchRun(const BatchSettings& settings, BatchRunHost& host);
 
     /// Runs the whole batch: progress, outputs, failures logged, and finally
-    /// the count "Extracted EXIF from %i out of %i files." at information level.
+    /// the count "Extracted EXIF from %i out of %i files." at information level,
+    /// with a line on where the outputs are after a cancel. A cancelled save
+    /// chooser runs nothing and logs no count.
     BatchResult Execute();
 
 private:
@@ -32,6 +34,13 @@ private:
 
     const BatchSettings& m_settings;
     BatchRunHost& m_host;
+    /// The count, and after a cancel where the outputs written so far are.
+    void LogFinalCount(const BatchResult& result, bool cancelled, bool finished) const;
+
     /// Built only for outputs that write files: standard output has none to guard.
     std::optional<OutputPathGuard> m_guard;
+    /// The output folder or file, for the message after a cancel; empty for
+    /// standard output.
+    wxString m_outputPlace;
+    bool m_chooserCancelled = false;
 };

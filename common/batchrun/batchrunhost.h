@@ -20,6 +20,9 @@ public:
     /// True once the user asked to cancel; the run stops after the current image.
     virtual bool WasCancelled() const = 0;
     virtual void HideProgress() = 0;
+    /// The output is open and the images come next: the time a person spent
+    /// in the save chooser is no part of the run's estimate from here on.
+    virtual void OutputOpened() {}
 
     /// Asks for the file name of a single output. folder is the start folder;
     /// on true, path is the chosen file and folder the folder the user ended in.

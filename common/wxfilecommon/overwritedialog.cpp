@@ -22,7 +22,7 @@ int ztFileCommon::AskOverwrite(const wxString& fileName, bool cancelLabel, bool 
     if (applyToAll)
         dialog.SetYesNoCancelLabels(wxID_YES, "YES TO &ALL", cancelLabel ? wxID_CANCEL : wxID_NO);
     if (offerKeepAll)
-        dialog.SetHelpLabel("KEEP ALL");
+        dialog.SetHelpLabel("&KEEP ALL");
 
     switch (dialog.ShowModal()) {
     case wxID_YES:

@@ -9,7 +9,10 @@
 
 #include <tempdir.h>
 
+#include <wx/progdlg.h>
 #include <wx/utils.h>
+
+#include <iterator>
 
 namespace {
 
@@ -55,6 +58,55 @@ protected:
 private:
     bool& m_busy;
 };
+
+/// The start time the toolkit's progress dialog keeps for derived dialogs.
+struct ProgressClock : wxGenericProgressDialog
+{
+    static unsigned long& StartOf(wxGenericProgressDialog& dialog)
+    {
+        return dialog.*(&ProgressClock::m_timeStart);
+    }
+};
+
+wxGenericProgressDialog* ShownProgressDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxGenericProgressDialog*>(window))
+            return dialog;
+    return nullptr;
+}
+
+/// The time the dialog shows beside one of its labels ("Estimated time:").
+wxString TimeBeside(const wxWindow& dialog, const wxString& label)
+{
+    const wxWindowList& children = dialog.GetChildren();
+    for (auto it = children.begin(); it != children.end(); ++it)
+        if ((*it)->GetLabel() == label && std::next(it) != children.end())
+            return (*std::next(it))->GetLabel();
+    return "no " + label;
+}
+
+// The progress dialog is up while the user is still in the save chooser: an
+// hour spent there is no part of the run's elapsed or estimated time.
+TEST(GuiRunHost, TimesStartWhenTheOutputIsOpen)
+{
+    GuiRunHost host(nullptr, wxCursor(wxCURSOR_WAIT));
+    host.ShowProgress(10);
+    wxGenericProgressDialog* dialog = ShownProgressDialog();
+    ASSERT_NE(dialog, nullptr);
+    ProgressClock::StartOf(*dialog) -= 3600;  // the hour in the chooser
+
+    host.OutputOpened();
+    ProgressClock::StartOf(*dialog) -= 2;  // two seconds of the run
+    host.UpdateProgress(9);                // the last update is never skipped
+    const wxString elapsed = TimeBeside(*dialog, "Elapsed time:");
+    const wxString estimated = TimeBeside(*dialog, "Estimated time:");
+    host.HideProgress();
+
+    // Nine of ten images in two seconds (a third if the clock ticked meanwhile).
+    EXPECT_TRUE(elapsed == "0:00:02" || elapsed == "0:00:03") << elapsed;
+    EXPECT_TRUE(estimated == "0:00:02" || estimated == "0:00:03") << estimated;
+}
 
 struct ButtonCase
 {

@@ -250,7 +250,8 @@ TEST_F(MainFrameDrop, NoDropDuringARun)
 
     EXPECT_FALSE(taken);
     EXPECT_EQ(before, Selection());
-    EXPECT_EQ("Extracted EXIF from 0 out of 1 files.\n", log.Records().back().message);
+    // The drop was refused without a message; the cancelled chooser ran nothing to count.
+    EXPECT_TRUE(log.Records().empty());
     EXPECT_TRUE(Drop(m_tree.At({"other"})));
     EXPECT_EQ(m_tree.At({"other/z.jpg"}), m_frame->m_inputFiles);
 }

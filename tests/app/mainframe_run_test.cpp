@@ -136,8 +136,8 @@ TEST_F(MainFrameRun, CancelledSaveChooserProcessesNothing)
 
     EXPECT_TRUE(FileNamesIn(m_out.Path()).empty());
     EXPECT_EQ(lastFolder, m_frame->m_lastFolder);
-    EXPECT_TRUE(m_log.Errors().empty());
-    EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", LastMessage());
+    // Nothing was run, so there is nothing to count.
+    EXPECT_TRUE(m_log.Records().empty()) << LastMessage();
 }
 
 // The name typed in the save chooser of either single output, as a new user
@@ -333,7 +333,8 @@ TEST_F(MainFrameRun, CancelledProgressFinishesAndCountsTheImageInHandAtTheNextUp
         EXPECT_EQ(wxString::Format("%04d.jpg.exifdata.txt", i), written[i]);
         EXPECT_EQ(SeparateFileBytes(inputs[i]), ReadFileBytes(m_out.File(written[i])));
     }
-    EXPECT_EQ(wxString::Format("Extracted EXIF from %d out of %d files.\n", done, kInputs),
+    EXPECT_EQ(wxString::Format("Extracted EXIF from %d out of %d files.\n", done, kInputs) +
+                  "The run was cancelled; the outputs written so far are in " + m_out.Path() + "\n",
               LastMessage());
 }
 

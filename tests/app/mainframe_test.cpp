@@ -17,6 +17,7 @@
 #include <wx/weakref.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -112,7 +113,7 @@ TEST_F(MainFrameTest, ControlsSitInTheirGroupsWithTheirLabels)
 
     struct ControlCase
     {
-        wxWindow* control;
+        wxControl* control;
         wxWindow* parent;
         wxString label;
         bool bold;
@@ -143,7 +144,7 @@ TEST_F(MainFrameTest, ControlsSitInTheirGroupsWithTheirLabels)
         ASSERT_NE(item.control, nullptr);
         EXPECT_EQ(item.control->GetParent(), item.parent);
         if (!item.label.empty()) {
-            EXPECT_EQ(item.control->GetLabel(), item.label);
+            EXPECT_EQ(item.control->GetLabelText(), item.label);
         }
         EXPECT_EQ(IsBold(item.control), item.bold);
     }
@@ -153,6 +154,31 @@ TEST_F(MainFrameTest, ControlsSitInTheirGroupsWithTheirLabels)
     EXPECT_FALSE(m_frame->m_inputFilesText->IsEditable());
     EXPECT_TRUE(m_frame->m_outputFolderText->IsSingleLine());
     EXPECT_FALSE(m_frame->m_outputFolderText->IsEditable());
+}
+
+// Alt and a letter reaches every button, check box and radio button. No two
+// share a letter, nor with the menu bar: a shared one would only move the
+// focus between them.
+TEST_F(MainFrameTest, EveryButtonHasAMnemonicOfItsOwn)
+{
+    std::map<wxChar, wxString> taken;
+    const auto take = [&](const wxString& label) {
+        wxString text;
+        const int index = wxControl::FindAccelIndex(label, &text);
+        ASSERT_NE(index, wxNOT_FOUND) << "no mnemonic in " << label;
+        const wxChar letter = wxToupper(text[index]);
+        const auto [where, isNew] = taken.emplace(letter, label);
+        EXPECT_TRUE(isNew) << label << " and " << where->second << " share " << wxString(letter);
+    };
+    take(m_frame->GetMenuBar()->GetMenuLabel(0));
+    for (const wxControl* control : std::initializer_list<const wxControl*>{
+             m_frame->m_inputBrowseButton, m_frame->m_outputBrowseButton, m_frame->m_keepDateCheck,
+             m_frame->m_useInputFolderButton, m_frame->m_separateRadio, m_frame->m_singleTextRadio,
+             m_frame->m_singlePdfRadio, m_frame->m_singleCsvRadio, m_frame->m_executeButton,
+             m_frame->m_quitButton}) {
+        SCOPED_TRACE(control->GetLabelText().utf8_string());
+        take(control->GetLabel());
+    }
 }
 
 TEST_F(MainFrameTest, StartsWithAnEmptySelection)

@@ -1,6 +1,7 @@
 // Cancelling the progress: the image in hand is finished and counted, then
-// the run ends with its finish steps, for every output type; with loader
-// threads too, whose photos beyond that image are dropped unseen.
+// the run ends with its finish steps and says where the outputs are, for
+// every output type; with loader threads too, whose photos beyond that image
+// are dropped unseen.
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
@@ -112,7 +113,12 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
     EXPECT_EQ((std::vector<std::string>{"Update 2", "HideProgress", "ShowGatheredMessages"}),
               std::vector<std::string>(host.calls.end() - 3, host.calls.end()));
     EXPECT_TRUE(log.Errors().empty()) << "a message of a photo after the cancel";
-    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n", log.Records().back().message);
+    const wxString outputs =
+        output.outputType == OUTPUT_SEPARATE_TEXT ? out.Path() : out.File("all.out");
+    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n"
+              "The run was cancelled; the outputs written so far are in " +
+                  outputs + "\n",
+              log.Records().back().message);
     output.expectThreeImages(inputs, out);
 }
 

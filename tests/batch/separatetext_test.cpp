@@ -61,8 +61,8 @@ TEST(SeparateTextFiles, NamesBytesErrorsAndFinalCount)
     ASSERT_EQ(2u, errors.size());
     EXPECT_EQ("Error on input file: " + bad + "\n", errors[1]);
 
-    EXPECT_EQ((std::vector<std::string>{"ShowProgress 3", "Update 0", "Update 1", "Update 2",
-                                        "HideProgress", "ShowGatheredMessages"}),
+    EXPECT_EQ((std::vector<std::string>{"ShowProgress 3", "OutputOpened", "Update 0", "Update 1",
+                                        "Update 2", "HideProgress", "ShowGatheredMessages"}),
               run.host.calls);
     // The count comes after the gathered messages were shown.
     ASSERT_EQ(recordsAtShow + 1, log.Records().size());

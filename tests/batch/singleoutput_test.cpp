@@ -266,8 +266,8 @@ class SaveChooser : public testing::TestWithParam<int>
 {
 };
 
-// Cancelling the save chooser ends the run at its first pass: no file, the
-// finish steps as usual, 0 of N.
+// Cancelling the save chooser runs nothing: no file, no image read, no
+// gathered messages and no count, since nothing was asked of the run.
 TEST_P(SaveChooser, CancelledProcessesNothing)
 {
     LogCapture log;
@@ -287,10 +287,9 @@ TEST_P(SaveChooser, CancelledProcessesNothing)
         {OUTPUT_SINGLE_PDF, "PDF Files (*.pdf)|*.pdf||"},
         {OUTPUT_SINGLE_CSV, "CSV Files (*.csv)|*.csv||"}};
     const std::string wildcard = wildcards.at(GetParam());
-    EXPECT_EQ((std::vector<std::string>{"ShowProgress 2", "Choose " + wildcard, "Update 0",
-                                        "HideProgress", "ShowGatheredMessages"}),
+    EXPECT_EQ((std::vector<std::string>{"ShowProgress 2", "Choose " + wildcard, "HideProgress"}),
               run.host.calls);
-    EXPECT_EQ("Extracted EXIF from 0 out of 2 files.\n", log.Records().back().message);
+    EXPECT_TRUE(log.Records().empty()) << log.Records().back().message;
 }
 
 // The chooser starts in the output folder, else the last folder, else the
@@ -409,7 +408,8 @@ TEST_P(SaveChooser, ExistingFileNamedWithoutQuestionIsAskedAbout)
         EXPECT_TRUE(run.host.answers.empty()) << "fewer questions than answers";
         if (c.exists) {
             EXPECT_LT(run.host.IndexOf("Choose "), run.host.IndexOf("Ask " + chosen.utf8_string()));
-            EXPECT_LT(run.host.IndexOf("Ask "), run.host.IndexOf("Update 0"));
+            EXPECT_LT(run.host.IndexOf("Ask "), run.host.IndexOf("OutputOpened"));
+            EXPECT_LT(run.host.IndexOf("OutputOpened"), run.host.IndexOf("Update 0"));
         }
         const std::string now = ReadFileBytes(chosen);
         EXPECT_EQ(c.outcome == Written, now != old && !now.empty());

@@ -48,7 +48,7 @@ TEST(AskOverwrite, BatchFormTranslatesEachButtonAndSetsTheFlagOnlyForAll)
         EXPECT_EQ(seen.yes, StockLabel(wxID_YES));
         EXPECT_EQ(seen.no, "YES TO _ALL");  // GTK writes the mnemonic "&" as "_"
         EXPECT_EQ(seen.cancel, StockLabel(wxID_NO));
-        EXPECT_EQ(seen.help, "KEEP ALL");
+        EXPECT_EQ(seen.help, "_KEEP ALL");
         EXPECT_TRUE(seen.iconOk) << "the program icon is the question's window icon";
     }
 }
@@ -109,7 +109,7 @@ TEST(AskOverwrite, FormsWithoutFlagAnswerForThisFileOnly)
         EXPECT_EQ(seen.yes, plain.GetYesLabel());
         EXPECT_EQ(seen.no, plain.GetNoLabel());
         if (c.offerKeepAll) {
-            EXPECT_EQ(seen.help, "KEEP ALL");
+            EXPECT_EQ(seen.help, "_KEEP ALL");
         }
     }
 }

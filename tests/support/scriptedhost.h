@@ -47,6 +47,7 @@ public:
     void UpdateProgress(int value) override;
     bool WasCancelled() const override { return m_cancelled; }
     void HideProgress() override { calls.push_back("HideProgress"); }
+    void OutputOpened() override { calls.push_back("OutputOpened"); }
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
     bool ChooserAsksBeforeReplacing() const override { return chooserAsks; }
     OverwriteAnswer AskOverwrite(const wxString& path) override;
