@@ -18,7 +18,8 @@ source "$root/scripts/xdisplay.sh"
 work="$(mktemp -d)"
 program=
 cleanup() {
-  [ -n "$program" ] && kill -KILL "$program" 2>/dev/null
+  # A program that already ended must not stop the rest of the cleanup.
+  if [ -n "$program" ]; then kill -KILL "$program" 2>/dev/null || true; fi
   stop_display
   rm -rf "$work"
 }
