@@ -33,7 +33,9 @@ const char kExamples[] =
     "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
     "\n"
     "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
-    "skipped, 2 for a usage error.\n";
+    "skipped, 2 for a usage error. Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the\n"
+    "run after the photo in hand, finishes the outputs with the photos done and\n"
+    "ends the program by that signal.\n";
 
 void SetUpParser(wxCmdLineParser& parser)
 {

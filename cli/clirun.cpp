@@ -8,11 +8,13 @@
 
 #include <batchrun.h>
 #include <inputlist.h>
+#include <interruptsignals.h>
 #include <ztfilecommon.h>
 
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -79,6 +81,14 @@ int RunCommandLine(int argc, wxChar** argv)
         !onStandardOutput;
     const wxString singleOutput = singleOutputFile ? AbsolutePath(options.outputPath) : wxString();
     TerminalRunHost host(options.overwrite, singleOutput, progress);
+    const InterruptSignals interrupts;
     const BatchResult result = BatchRun(settings, host).Execute();
+    if (const int signal = InterruptSignals::Received()) {
+        // Shown with --quiet too: it says why the outputs stop short.
+        wxLogWarning("Interrupted by %s: the outputs hold the files counted above.",
+                     InterruptSignals::Name(signal));
+        std::fflush(stdout);
+        InterruptSignals::RaiseWithDefaultAction(signal);
+    }
     return result.extracted == result.total ? EXIT_ALL_EXTRACTED : EXIT_SOME_NOT_EXTRACTED;
 }

@@ -3,6 +3,7 @@
 #include "progressline.h"
 
 #include <filenamebytes.h>
+#include <interruptsignals.h>
 #include <ztfilecommon.h>
 
 #include <wx/filename.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +90,12 @@ OverwriteAnswer TerminalRunHost::AskOnTerminal(const wxString& path)
         stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
         static_cast<const char*>(ztFileCommon::OverwriteQuestionText(path, true).utf8_str()));
     std::fflush(stderr);
+    // A terminal gives a line per read, so nothing typed waits in the buffer
+    // here; an interrupt signal answers no and ends the run after this file.
+    if (isatty(STDIN_FILENO) && !InterruptSignals::WaitUntilReadable(STDIN_FILENO)) {
+        std::fputc('\n', stderr);
+        return {OverwriteChoice::No, false};
+    }
     const std::optional<char> letter = ReadAnswerLetter();
     switch (letter ? std::tolower(static_cast<unsigned char>(*letter)) : 0) {
     case 'y':

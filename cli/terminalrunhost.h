@@ -17,7 +17,8 @@ public:
 
     void ShowProgress(int maximum) override;
     void UpdateProgress(int value) override;
-    bool WasCancelled() const override { return false; }  // an interrupt ends the process
+    /// An interrupt signal is the terminal's cancel; the engine sees it itself.
+    bool WasCancelled() const override { return false; }
     void HideProgress() override;
     bool ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path) override;
     bool ChooserAsksBeforeReplacing() const override { return false; }

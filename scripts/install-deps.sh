@@ -29,6 +29,8 @@ packages=(
   # The README's pictures (scripts/make-pictures.sh): a window manager for
   # the title bars and a screen capture.
   openbox imagemagick
+  # The fault table: each system call of the outputs failed in turn.
+  strace
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

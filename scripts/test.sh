@@ -36,6 +36,10 @@ bash scripts/check-accessibility.sh build
 # The Debian packages of this build, checked without installing them.
 bash scripts/check-packages.sh build
 
+# The fault table (tests/robustness/faulttable.sh): every system call of each
+# file output failed in turn, and every write a kill; it prints its figures.
+ctest --test-dir build --output-on-failure --no-tests=error -V -L faults | grep -a "Fault table:\|FAULT\|tests passed\|Failed" | tee "$logs/faults.log"
+
 # The engine and the command line without the GUI libraries.
 bash scripts/check-headless-build.sh build-nogui | tee "$logs/headless-unit.log"
 

@@ -20,10 +20,9 @@ class BatchOutput
 public:
     virtual ~BatchOutput() = default;
 
-    /// Writes input number index (of total) to the output, taking it from
-    /// photos, rendered, at the point where the input is to be read.
-    virtual ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                                    PhotoSource& photos) = 0;
+    /// Writes input number index to the output, taking it from photos,
+    /// rendered, at the point where the input is to be read.
+    virtual ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) = 0;
 
     /// Finishes the output. False (after logging why) when what was written
     /// could not be stored, so none of its images counts as extracted.

@@ -2,6 +2,7 @@
 
 #include "batchoutput.h"
 #include "csvoutput.h"
+#include "interruptsignals.h"
 #include "loadahead.h"
 #include "outputpathguard.h"
 #include "overwritedecision.h"
@@ -48,16 +49,17 @@ BatchResult BatchRun::Execute()
     bool cancelled = false;
     for (int i = 0; i < result.total; ++i) {
         m_host.UpdateProgress(i);
-        const ImageOutcome outcome =
-            output->WriteImage(i, result.total, m_settings.inputFiles[i], *photos);
+        const ImageOutcome outcome = output->WriteImage(i, m_settings.inputFiles[i], *photos);
         photos->Release(i);
         if (outcome == ImageOutcome::Extracted)
             ++result.extracted;
         if (outcome == ImageOutcome::StopRun)
             break;
-        // A cancel takes effect after the image in hand is finished.
+        // A cancel or an interrupt signal takes effect after the image in
+        // hand is finished; the loaders, seeing the signal too, load no
+        // image after it. The signal is reported by the front end.
         cancelled = m_host.WasCancelled();
-        if (cancelled)
+        if (cancelled || InterruptSignals::Received() != 0)
             break;
     }
     photos.reset();  // the loaders stop before the output is finished

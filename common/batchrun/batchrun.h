@@ -21,6 +21,8 @@ public:
     /// the count "Extracted EXIF from %i out of %i files." at information level,
     /// with a line on where the outputs are after a cancel. A cancelled save
     /// chooser runs nothing and logs no count.
+    /// A cancel or an interrupt signal (InterruptSignals) ends it after the
+    /// image in hand, with every output finished.
     BatchResult Execute();
 
 private:

@@ -6,7 +6,6 @@
 
 #include <crlftextfile.h>
 #include <wxexiffile.h>
-#include <ztfilecommon.h>
 
 namespace {
 std::string RenderCsvRow(const wxString& inputPath, const wxEXIFFile& record)
@@ -23,20 +22,18 @@ CsvOutput::CsvOutput(FILE* stream, const wxString& name) : m_stream(stream), m_n
 bool CsvOutput::Open(const wxString& path)
 {
     m_name = path;
-    if (!m_file.Open(path, "wb")) {
-        ztFileCommon::OpenFailedMessage(path);
+    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::WriteInPlace))
         return false;
-    }
-    m_stream = m_file.fp();
-    if (WriteUtf8ByteOrderMark(m_file) && Write(CsvHeaderRow()))
+    m_stream = m_file.File().fp();
+    if (WriteUtf8ByteOrderMark(m_file.File()) && Write(CsvHeaderRow()))
         return true;
     ReportFailureOnce();
-    FlushAndClose(m_file);  // what was written is reported lost already
+    m_file.Abandon();  // what was written is reported lost already
     m_stream = nullptr;
     return false;
 }
 
-ImageOutcome CsvOutput::WriteImage(int index, int, const wxString& inputPath, PhotoSource& photos)
+ImageOutcome CsvOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     if (!m_stream)
         return ImageOutcome::StopRun;
@@ -57,7 +54,9 @@ bool CsvOutput::Finish()
     if (!m_stream)
         return true;
     // A full or failing disk often refuses only what is still buffered.
-    const bool stored = m_file.IsOpened() ? FlushAndClose(m_file)
+    // A spreadsheet file is on the disk before the run says it is written.
+    const bool stored = m_file.IsOpened() ? m_file.Commit(AtomicOutputFile::Durability::Synced) ==
+                                                AtomicOutputFile::Placed::Done
                                           : std::fflush(m_stream) == 0 && !std::ferror(m_stream);
     m_stream = nullptr;
     if (!stored)

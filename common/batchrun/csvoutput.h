@@ -6,7 +6,7 @@
 
 #include "batchoutput.h"
 
-#include <wx/ffile.h>
+#include <atomicoutputfile.h>
 
 #include <cstdio>
 #include <string>
@@ -25,12 +25,12 @@ public:
     /// takes no image and ends the run.
     bool Open(const wxString& path);
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                            PhotoSource& photos) override;
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
     /// A row of the photo's path, summary values and plain numbers.
     RenderPhoto Rendering() const override;
     bool TakesImages() const override { return m_stream != nullptr; }
-    /// Flushes (and closes a file), and says whether everything reached it.
+    /// Flushes (and stores a file under its name), and says whether
+    /// everything reached it.
     bool Finish() override;
 
 private:
@@ -39,7 +39,7 @@ private:
     /// Logs the output error, unless it has been logged already.
     void ReportFailureOnce();
 
-    wxFFile m_file;            ///< the file of Open; unused for a stream
+    AtomicOutputFile m_file;   ///< the file of Open; unused for a stream
     FILE* m_stream = nullptr;  ///< where rows go: the file's or the given stream
     wxString m_name;
     bool m_failureReported = false;  ///< a failed write was logged already

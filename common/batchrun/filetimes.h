@@ -1,6 +1,5 @@
-// Copies an input's modification time to its output exactly (nanoseconds
-// included) and leaves the output's access time alone, which
-// wxFileName::SetTimes does not do on Linux.
+// An input's modification time, exactly (nanoseconds included), for its
+// output: wxFileName's times drop the fraction of a second.
 #pragma once
 
 #include <wx/string.h>
@@ -10,7 +9,3 @@
 
 /// The file's modification time; none when the file cannot be examined.
 std::optional<timespec> ReadModificationTime(const wxString& path);
-
-/// Sets the file's modification time only; a link at path is not followed.
-/// Logs a system error and returns false on failure.
-bool SetModificationTime(const wxString& path, const timespec& modified);

@@ -1,5 +1,7 @@
 #include "loadahead.h"
 
+#include "interruptsignals.h"
+
 #include <filenamebytes.h>
 #include <signalstack.h>
 
@@ -118,6 +120,13 @@ void LoadAhead::Release(int index)
     Unlock(lock, true);
 }
 
+bool LoadAhead::InterruptedBefore(int index) const
+{
+    // The run only ever waits for the first input it has not released, and
+    // after an interrupt it stops once that one is done.
+    return index > m_firstUnreleased && InterruptSignals::Received() != 0;
+}
+
 bool LoadAhead::IsReady(const Slot& slot)
 {
     return slot.state == Slot::State::Loaded || slot.state == Slot::State::NotAhead;
@@ -179,7 +188,7 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
             return m_stopping || m_nextToClaim >= m_total ||
                    m_nextToClaim < m_firstUnreleased + Window();
         });
-        if (m_stopping || m_nextToClaim >= m_total)
+        if (m_stopping || m_nextToClaim >= m_total || InterruptedBefore(m_nextToClaim))
             return;
         // Inputs are taken up, and their data counted, in input order, so
         // that the input the run waits for is never kept out by later ones.
@@ -198,7 +207,7 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
             return m_stopping || m_nextToClaim != index || m_bytesHeld == 0 ||
                    m_bytesHeld + bytes <= kBytesAhead;
         });
-        if (m_stopping)
+        if (m_stopping || InterruptedBefore(index))
             return;
         if (m_nextToClaim != index)
             continue;

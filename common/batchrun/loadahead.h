@@ -33,7 +33,9 @@ public:
     static std::unique_ptr<LoadAhead> Start(const wxArrayString& inputs, int loaders,
                                             WrittenAsThingsStand filter, LoadFunction load);
 
-    /// Stops the loaders at once (each finishes the photo in hand) and joins them.
+    /// Stops the loaders at once (each finishes the photo in hand) and joins
+    /// them. After an interrupt signal they stop by themselves, taking up no
+    /// input after the one the run is at.
     ~LoadAhead() override;
 
     /// Waits for the input's load, replays its messages and hands over what
@@ -80,6 +82,9 @@ private:
     /// work. admissionMayGo: the next input was taken up, or data was freed.
     void Unlock(std::unique_lock<std::mutex>& lock, bool admissionMayGo);
     static bool IsReady(const Slot& slot);
+    /// Whether an interrupt signal keeps input index from being taken up:
+    /// the run ends with the input in hand, so no later one is loaded.
+    bool InterruptedBefore(int index) const;
     /// Whether the run's thread, waiting for an input, goes on now.
     bool RunMayGo() const;
     int Window() const { return static_cast<int>(m_slots.size()); }

@@ -18,30 +18,30 @@ bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
     return true;
 }
 
-ImageOutcome PdfReportOutput::WriteImage(int index, int total, const wxString& inputPath,
-                                         PhotoSource& photos)
+ImageOutcome PdfReportOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     if (!m_report.GetDocument())
         return ImageOutcome::StopRun;
-    // This image has no page of its own. A page refused once (libharu's
-    // limits, memory) stays refused, so the run ends rather than reading every
-    // remaining photo to refuse it; the report keeps each image counted so far.
-    if (m_pageRefused) {
-        ReportOutputError(m_path);
-        return ImageOutcome::StopRun;
-    }
 
     const std::optional<std::string> summary = photos.Load(index, inputPath);
     if (!summary)
         return ImageOutcome::Skipped;
 
+    // The first image takes the report's first page; each later one a new
+    // page, so that no page is left empty at the end. Even after a failed
+    // block: whatever it left on its page must not run into this summary.
+    // A page refused (libharu's limits, memory) stays refused, so the run
+    // ends rather than reading every remaining photo to refuse it; the report
+    // keeps each image counted so far.
+    if (m_pageInUse && !m_report.NewPage()) {
+        ReportOutputError(m_path);
+        return ImageOutcome::StopRun;
+    }
+    m_pageInUse = true;
+
     const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(*summary));
     if (!written)
         ReportOutputError(m_path);
-    // Even after a failed block: whatever it left on its page must not run
-    // into the next image's summary.
-    if (index < total - 1)
-        m_pageRefused = !m_report.NewPage();
     return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;
 }
 

@@ -16,8 +16,7 @@ public:
 
     /// An image that cannot get a page of its own is an output error, not
     /// counted, and ends the run.
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                            PhotoSource& photos) override;
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
     bool TakesImages() const override { return m_report.GetDocument() != nullptr; }
     /// Saves the report, and says whether it reached the disk.
     bool Finish() override;
@@ -25,5 +24,5 @@ public:
 private:
     PDFReportFile m_report;
     wxString m_path;
-    bool m_pageRefused = false;  ///< the page for the next image could not be added
+    bool m_pageInUse = false;  ///< an image was put on the current page
 };

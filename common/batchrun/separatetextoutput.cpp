@@ -23,7 +23,7 @@ wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
                                            ".exifdata.txt");
 }
 
-ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inputPath,
+ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath,
                                             PhotoSource& photos)
 {
     wxFileName outputFile(m_outputFolder, OutputNameFor(inputPath));
@@ -41,7 +41,9 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inpu
         ReportOutputError(outputFile.GetFullPath());
         return ImageOutcome::Skipped;
     }
+    const bool existed = outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW);
     const OverwriteChoice choice = DecideOverwrite(outputFile);
+    const wxFileName unnumbered = outputFile;
     if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
     if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
@@ -53,15 +55,25 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, int, const wxString& inpu
     if (!summary)
         return ImageOutcome::Skipped;
 
+    // Only the file the choice was about is replaced. A name taken by
+    // someone else meanwhile is not: a numbered version takes the next free
+    // number instead.
+    const AtomicOutputFile::Existing existing = choice == OverwriteChoice::Yes && existed
+                                                    ? AtomicOutputFile::Existing::Replace
+                                                    : AtomicOutputFile::Existing::NeverReplace;
+    const auto takeNextNumber = [&](wxFileName& file) {
+        file = unnumbered;  // numbered from the plain name, never "(1)(1)"
+        return choice == OverwriteChoice::KeepNumbered && ztFileCommon::MakeNumberedName(file) &&
+               !m_guard.IsInput(file.GetFullPath());
+    };
+    const bool saved =
+        wxEXIFFile::SaveSummaryText(*summary, outputFile, existing, inputTime, takeNextNumber);
     const wxString outputPath = outputFile.GetFullPath();
-    const bool saved = wxEXIFFile::SaveSummaryText(*summary, outputFile);
     m_guard.MarkWritten(outputPath);
     if (!saved) {
         ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
     }
-    if (inputTime && outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW))
-        SetModificationTime(outputPath, *inputTime);
     return ImageOutcome::Extracted;
 }
 

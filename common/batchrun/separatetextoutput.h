@@ -18,8 +18,7 @@ public:
     SeparateTextOutput(const wxString& outputFolder, bool keepDate, OutputPathGuard& guard,
                        BatchRunHost& host);
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                            PhotoSource& photos) override;
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
     bool Finish() override { return true; }
     /// Inputs whose output name was free when the loaders started, or held a
     /// regular file once an answer for all files said yes or keep. Reads

@@ -2,23 +2,19 @@
 
 #include <crlftextfile.h>
 #include <wxexiffile.h>
-#include <ztfilecommon.h>
 
 bool SingleTextOutput::Open(const wxString& path)
 {
     m_path = path;
-    if (!m_file.Open(path, "w")) {
-        ztFileCommon::OpenFailedMessage(path);
+    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::WriteInPlace))
         return false;
-    }
-    if (WriteUtf8ByteOrderMark(m_file) && !m_file.Error())
+    if (WriteUtf8ByteOrderMark(m_file.File()) && !m_file.File().Error())
         return true;
-    m_file.Close();
+    m_file.Abandon();
     return false;
 }
 
-ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& inputPath,
-                                          PhotoSource& photos)
+ImageOutcome SingleTextOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     if (!m_file.IsOpened())
         return ImageOutcome::StopRun;
@@ -27,15 +23,17 @@ ImageOutcome SingleTextOutput::WriteImage(int index, int total, const wxString& 
     if (!summary)
         return ImageOutcome::Skipped;
 
-    WriteTextWithCrLf(m_file, wxString('=', 80) + "\n");
-    if (!wxEXIFFile::WriteSummaryText(m_file, *summary)) {
+    // Each image starts a new printed page; a break after the last image
+    // would end the file with an empty page.
+    if (m_imageWritten)
+        WriteTextWithCrLf(m_file.File(), "\f\n");
+    m_imageWritten = true;
+    WriteTextWithCrLf(m_file.File(), wxString('=', 80) + "\n");
+    if (!wxEXIFFile::WriteSummaryText(m_file.File(), *summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;
         return ImageOutcome::StopRun;
     }
-    // Each image starts a new printed page.
-    if (index < total - 1)
-        WriteTextWithCrLf(m_file, "\f\n");
     return ImageOutcome::Extracted;
 }
 
@@ -43,8 +41,9 @@ bool SingleTextOutput::Finish()
 {
     if (!m_file.IsOpened())
         return true;
-    // A stream in error may have lost earlier blocks too.
-    if (FlushAndClose(m_file))
+    // A stream in error may have lost earlier blocks too. The report is one
+    // file a user waits for: it is on the disk before the run says so.
+    if (m_file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done)
         return true;
     if (!m_failureReported)
         ReportOutputError(m_path);

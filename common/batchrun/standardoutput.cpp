@@ -1,9 +1,16 @@
 #include "standardoutput.h"
 
-#include <string>
+#include <filenamebytes.h>
 
-ImageOutcome StandardOutput::WriteImage(int index, int, const wxString& inputPath,
-                                        PhotoSource& photos)
+#include <string>
+#include <unistd.h>
+
+StandardOutput::StandardOutput(FILE* stream)
+    : m_stream(stream), m_onTerminal(isatty(fileno(stream)) == 1)
+{
+}
+
+ImageOutcome StandardOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     const std::optional<std::string> summary = photos.Load(index, inputPath);
     if (!summary)
@@ -13,7 +20,8 @@ ImageOutcome StandardOutput::WriteImage(int index, int, const wxString& inputPat
     // with plain line feeds and no page breaks: what a pipe expects.
     std::string bytes(80, '=');
     bytes += '\n';
-    bytes += *summary;
+    // A photo's text must not set the terminal's title or clear its screen.
+    bytes += m_onTerminal ? TextForTerminal(*summary) : *summary;
     bytes += '\n';
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
         return ImageOutcome::Extracted;

@@ -1,6 +1,7 @@
 // Output of the command line's default mode: the summaries one after another
 // on standard output, each after a rule line, for reading in a terminal or
-// passing to another program.
+// passing to another program. On a terminal, text from the photos shows its
+// control characters escaped; to a pipe or file the bytes go as they are.
 #pragma once
 
 #include "batchoutput.h"
@@ -14,14 +15,14 @@ class StandardOutput : public BatchOutput
 {
 public:
     /// stream: where the summaries go (standard output, or a file in tests).
-    explicit StandardOutput(FILE* stream = stdout) : m_stream(stream) {}
+    explicit StandardOutput(FILE* stream = stdout);
 
-    ImageOutcome WriteImage(int index, int total, const wxString& inputPath,
-                            PhotoSource& photos) override;
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
     /// Flushes the stream, and says whether everything reached it.
     bool Finish() override;
 
 private:
     FILE* m_stream;
+    bool m_onTerminal;               ///< the stream shows on a terminal
     bool m_failureReported = false;  ///< a failed write was logged already
 };

@@ -1,9 +1,8 @@
 #include "harudocument.h"
 
-#include <wx/filefn.h>
-#include <wx/log.h>
+#include <atomicoutputfile.h>
 
-#include <cstdio>
+#include <wx/log.h>
 
 namespace {
 
@@ -178,11 +177,13 @@ bool HaruDocument::SaveToFile(const wxString& fileName)
     std::string bytes;
     if (!SaveToMemory(bytes))
         return false;
-    FILE* file = wxFopen(fileName, "wb");
-    if (!file)
+    AtomicOutputFile file;
+    if (!file.Open(fileName, AtomicOutputFile::OtherEntry::WriteInPlace))
         return false;
-    const bool written = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return fclose(file) == 0 && written;
+    if (file.File().Write(bytes.data(), bytes.size()) != bytes.size())
+        return false;
+    // A report is one file a user waits for: on the disk before it is called saved.
+    return file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done;
 }
 
 bool HaruDocument::SaveToMemory(std::string& bytes)

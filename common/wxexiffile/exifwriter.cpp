@@ -31,25 +31,35 @@ bool wxEXIFFile::WriteSummaryText(wxFFile& file, const std::string& utf8)
     return WriteUtf8WithCrLf(file, utf8 + '\n') && !file.Error();
 }
 
-bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName fileName)
+bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName& fileName,
+                                 AtomicOutputFile::Existing existing,
+                                 const std::optional<timespec>& modified,
+                                 const NameTakenHandler& nameTaken)
 {
-    const wxString path = fileName.GetFullPath();
     if (!fileName.IsOk()) {
-        ReportSaveFailed(path);
+        ReportSaveFailed(fileName.GetFullPath());
         return false;
     }
 
-    wxFFile file;
-    if (!ztFileCommon::OpenRegularFileForWriting(file, path)) {
-        ReportSaveFailed(path);
+    AtomicOutputFile file;
+    if (!file.Open(fileName.GetFullPath(), AtomicOutputFile::OtherEntry::Refuse, existing)) {
+        ReportSaveFailed(fileName.GetFullPath());
         return false;
     }
-
-    const bool written =
-        WriteUtf8ByteOrderMark(file) && !file.Error() && WriteSummaryText(file, utf8);
-    if (FlushAndClose(file) && written)
+    if (modified)
+        file.SetModificationTime(*modified);
+    const bool written = WriteUtf8ByteOrderMark(file.File()) && !file.File().Error() &&
+                         WriteSummaryText(file.File(), utf8);
+    // Each summary is small and cheap to make again: no wait for the disk.
+    AtomicOutputFile::Placed placed = written ? file.Commit(AtomicOutputFile::Durability::Cached)
+                                              : AtomicOutputFile::Placed::Failed;
+    while (placed == AtomicOutputFile::Placed::NameTaken && nameTaken && nameTaken(fileName)) {
+        file.TakeOtherName(fileName.GetFullPath());
+        placed = file.Commit(AtomicOutputFile::Durability::Cached);
+    }
+    if (placed == AtomicOutputFile::Placed::Done)
         return true;
 
-    ReportSaveFailed(path);
+    ReportSaveFailed(fileName.GetFullPath());
     return false;
 }

@@ -2,11 +2,15 @@
 // file, render it as the summary text and save that text.
 #pragma once
 
+#include <atomicoutputfile.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/string.h>
 
 #include <cstdint>
+#include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 
 class ByteSource;
@@ -96,14 +100,25 @@ public:
     /// Appends the summary block and one empty line to an open file.
     bool WriteSummary(wxFFile& file) const;
     /// Creates the per-image text file: byte order mark, summary, empty line.
-    /// Only a regular file is written (see ztFileCommon::OpenRegularFileForWriting).
+    /// Only an absent name or a regular file is written, and the file appears
+    /// under its name only when complete (see AtomicOutputFile).
     bool SaveToFile(wxFileName fileName) const;
 
     // The same for a block rendered before (in another thread, say).
     /// The UTF-8 block as FormatSummary(wxString&) gives it.
     static wxString SummaryText(const std::string& utf8);
     static bool WriteSummaryText(wxFFile& file, const std::string& utf8);
-    static bool SaveSummaryText(const std::string& utf8, wxFileName fileName);
+    /// Asked when a new name was taken meanwhile: true with fileName set to
+    /// another name to try, false to give up.
+    using NameTakenHandler = std::function<bool(wxFileName& fileName)>;
+    /// An existing file is replaced only when existing allows; the file gets
+    /// the modification time, if one is given, before its name; fileName
+    /// ends as the name it was saved under.
+    static bool
+    SaveSummaryText(const std::string& utf8, wxFileName& fileName,
+                    AtomicOutputFile::Existing existing = AtomicOutputFile::Existing::Replace,
+                    const std::optional<timespec>& modified = std::nullopt,
+                    const NameTakenHandler& nameTaken = nullptr);
 
     bool m_intelByteOrder;
     std::string m_imageDescription;

@@ -209,12 +209,15 @@ std::string AsciiFileName(const wxString& name)
     return ascii;
 }
 
-wxString FileNameForMessage(const wxString& name)
+namespace {
+/// The text with control characters and stray bytes shown as octal escapes,
+/// except the characters of kept.
+wxString WithControlCharactersEscaped(const wxString& text, const wxString& kept)
 {
     wxString shown;
-    for (const wxUniChar c : name) {
+    for (const wxUniChar c : text) {
         const uint32_t code = c.GetValue();
-        if (!IsControlCharacter(code) && !IsStrayByte(c)) {
+        if ((!IsControlCharacter(code) && !IsStrayByte(c)) || kept.Find(c) != wxNOT_FOUND) {
             shown += c;
             continue;
         }
@@ -224,4 +227,16 @@ wxString FileNameForMessage(const wxString& name)
             shown += wxString::Format(wxS("\\%03o"), byte);
     }
     return shown;
+}
+}  // namespace
+
+wxString FileNameForMessage(const wxString& name)
+{
+    return WithControlCharactersEscaped(name, wxString());
+}
+
+std::string TextForTerminal(const std::string& text)
+{
+    const wxString decoded(text.data(), Conversion(), text.size());
+    return WithControlCharactersEscaped(decoded, wxS("\t\n")).utf8_string();
 }

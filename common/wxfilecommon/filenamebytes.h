@@ -58,3 +58,8 @@ std::string FileNameAsText(const wxString& name);
 /// control characters (C0, DEL, C1) and stray bytes are shown as octal
 /// escapes ("\033"), so that no name can drive the terminal or box showing it.
 wxString FileNameForMessage(const wxString& name);
+
+/// UTF-8 text as a terminal is to show it: escaped as FileNameForMessage
+/// does, but tabs and line feeds kept, so that text from a photo can lay out
+/// its lines but not drive the terminal.
+std::string TextForTerminal(const std::string& text);

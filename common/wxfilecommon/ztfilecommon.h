@@ -10,7 +10,6 @@
 #include <wx/filename.h>
 #include <wx/string.h>
 
-class WXDLLIMPEXP_FWD_BASE wxFFile;
 class WXDLLIMPEXP_FWD_CORE wxWindow;
 
 class ztFileCommon
@@ -27,12 +26,6 @@ public:
     /// folder above it may be reached through a link. Otherwise logs
     /// "Error - not a regular file:\n%s" and returns false.
     static bool CheckRegularFile(const wxFileName& fileName);
-    /// Opens path for writing as mode "w" does (created, or emptied), but
-    /// only as a regular file: a link at the name is not followed, a FIFO is
-    /// not waited for, and nothing is emptied before it is known to be a
-    /// regular file. On failure logs why: the message of CheckRegularFile, or
-    /// the system's error followed by OpenFailedMessage.
-    static bool OpenRegularFileForWriting(wxFFile& file, const wxString& path);
 
     // Overwrite question and numbered versions.
     /// The words of the "File already exists" question; a terminal front end

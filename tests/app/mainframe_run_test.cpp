@@ -94,8 +94,8 @@ TEST_F(MainFrameRun, PdfReportThroughTheSaveChooser)
     wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(report));
 
     const std::string info = RunTool({"pdfinfo", report}).output;
-    // The last input fails: the page added after the second summary stays empty.
-    EXPECT_EQ("3", PdfInfoValue(info, "Pages")) << info;
+    // The last input fails: it leaves no empty page behind.
+    EXPECT_EQ("2", PdfInfoValue(info, "Pages")) << info;
     EXPECT_EQ("Vantrell v1.2", PdfInfoValue(info, "Author"));
     EXPECT_EQ(WithoutWhiteSpace(SummaryOf(Input(1)).utf8_string()),
               WithoutWhiteSpace(RunTool({"pdftotext", "-f", "2", "-l", "2", report, "-"}).output));

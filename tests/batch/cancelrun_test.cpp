@@ -1,18 +1,22 @@
-// Cancelling the progress: the image in hand is finished and counted, then
-// the run ends with its finish steps and says where the outputs are, for
-// every output type; with loader threads too, whose photos beyond that image
-// are dropped unseen.
+// Cancelling the progress, or an interrupt signal: the image in hand is
+// finished and counted, then the run ends with its finish steps, for every
+// output type (a cancel also says where the outputs are; the front end that
+// caught a signal says so itself); with loader threads too, whose photos
+// beyond that image are dropped unseen.
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
 #include <batchrun.h>
+#include <interruptsignals.h>
 #include <logcapture.h>
 #include <pdftools.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -66,21 +70,20 @@ const CancelCase kCancelCases[] = {
                    FileNamesIn(out.Path()));
          EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(out.File("2.jpg.exifdata.txt")));
      }},
-    // The third image is followed by its form feed: it was not the last input.
+    // The file ends with the third block: no page break waits for an image
+    // that never comes.
     {"SingleTextFile", OUTPUT_SINGLE_TEXT,
      [](const wxArrayString& inputs, const TempDir& out) {
          const wxArrayString done(inputs.begin(), inputs.begin() + 3);
-         EXPECT_EQ(SingleFileBytes(done) + "\f\r\n", ReadFileBytes(out.File("all.out")));
+         EXPECT_EQ(SingleFileBytes(done), ReadFileBytes(out.File("all.out")));
      }},
-    // Likewise the page begun for the next image stays, empty.
+    // Likewise the report ends with the third image's page.
     {"PdfReport", OUTPUT_SINGLE_PDF,
      [](const wxArrayString&, const TempDir& out) {
          const wxString report = out.File("all.out");
-         EXPECT_EQ("4", PdfInfoField(report, "Pages"));
+         EXPECT_EQ("3", PdfInfoField(report, "Pages"));
          EXPECT_NE(std::string::npos,
                    RunTool({"pdftotext", "-f", "3", "-l", "3", report, "-"}).output.find("Make 2"));
-         EXPECT_EQ("", WithoutWhiteSpace(
-                           RunTool({"pdftotext", "-f", "4", "-l", "4", report, "-"}).output));
      }},
     {"Spreadsheet", OUTPUT_SINGLE_CSV,
      [](const wxArrayString& inputs, const TempDir& out) {
@@ -92,21 +95,43 @@ const CancelCase kCancelCases[] = {
      }},
 };
 
-/// Every output type, run in its own thread or with loader threads ahead.
-class CancelledProgress : public testing::TestWithParam<std::tuple<CancelCase, int>>
+/// How the run is stopped during the third image.
+enum class StopBy
+{
+    Cancel,
+    InterruptSignal  ///< SIGINT, caught as the command line catches it
+};
+
+/// Every output type, run in its own thread or with loader threads ahead,
+/// cancelled or interrupted.
+class CancelledProgress : public testing::TestWithParam<std::tuple<CancelCase, int, StopBy>>
 {
 };
 
 TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
 {
-    const auto& [output, jobs] = GetParam();
+    const auto& [output, jobs, stopBy] = GetParam();
     LogCapture log;
     TempDir in, out;
     const wxArrayString inputs = TenPhotos(in);
     ScriptedHost host;
+    std::optional<int> cancelAt;
+    if (stopBy == StopBy::Cancel)
+        cancelAt = 2;
+    else
+        host.onUpdate = [](int index) {
+            if (index == 2)
+                raise(SIGINT);
+        };
 
-    const BatchResult result =
-        RunOutput(output.outputType, inputs, out, jobs, 2, host);  // in the third image
+    BatchResult result;
+    {
+        std::optional<InterruptSignals> interrupts;
+        if (stopBy == StopBy::InterruptSignal)
+            interrupts.emplace();
+        result = RunOutput(output.outputType, inputs, out, jobs, cancelAt, host);
+        EXPECT_EQ(stopBy == StopBy::InterruptSignal ? SIGINT : 0, InterruptSignals::Received());
+    }
 
     EXPECT_EQ(3, result.extracted);
     EXPECT_EQ(3, host.Count("Update "));
@@ -115,19 +140,22 @@ TEST_P(CancelledProgress, FinishesAndCountsTheImageInHand)
     EXPECT_TRUE(log.Errors().empty()) << "a message of a photo after the cancel";
     const wxString outputs =
         output.outputType == OUTPUT_SEPARATE_TEXT ? out.Path() : out.File("all.out");
-    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n"
-              "The run was cancelled; the outputs written so far are in " +
-                  outputs + "\n",
+    const wxString cancelled =
+        "The run was cancelled; the outputs written so far are in " + outputs + "\n";
+    EXPECT_EQ("Extracted EXIF from 3 out of 10 files.\n" +
+                  (stopBy == StopBy::Cancel ? cancelled : wxString()),
               log.Records().back().message);
     output.expectThreeImages(inputs, out);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, CancelledProgress,
-                         testing::Combine(testing::ValuesIn(kCancelCases),
-                                          testing::Values(1, 2, 8)),
+                         testing::Combine(testing::ValuesIn(kCancelCases), testing::Values(1, 2, 8),
+                                          testing::Values(StopBy::Cancel, StopBy::InterruptSignal)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "Jobs" +
-                                    std::to_string(std::get<1>(info.param));
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) == StopBy::Cancel ? "Cancel"
+                                                                               : "Signal");
                          });
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(CsvOutput, StreamHasNoByteOrderMark)
     CsvOutput output(target.stream, "standard output");
     LoadInRunThread photos(LoadFunctionFor(output));
 
-    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, 1, photo, photos));
+    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, photo, photos));
     EXPECT_TRUE(output.Finish());
 
     const std::string bytes = target.Bytes();
@@ -127,7 +127,7 @@ TEST(CsvOutput, StreamThatRefusesTheRowsIsReportedOnce)
         CsvOutput output(full, "standard output");
         LoadInRunThread photos(LoadFunctionFor(output));
         for (int i = 0; i < 3; ++i)
-            output.WriteImage(i, 3, in.Write(wxString::Format("%d.jpg", i), PhotoOf("A")), photos);
+            output.WriteImage(i, in.Write(wxString::Format("%d.jpg", i), PhotoOf("A")), photos);
         EXPECT_FALSE(output.Finish());
     }
     std::fclose(full);

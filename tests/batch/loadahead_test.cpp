@@ -1,6 +1,7 @@
 // The loader threads on their own: how far ahead of the run they load, which
 // inputs they leave to the run, what becomes of their messages, and the
 // alternate signal stack each one runs with.
+#include <interruptsignals.h>
 #include <loadahead.h>
 #include <logcapture.h>
 #include <tempdir.h>
@@ -125,6 +126,30 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    9,
                    12}));
+
+// After an interrupt signal the run ends with the input in hand (the first it
+// has not released): the loaders take up no later input, however many places
+// of the window the run frees.
+TEST(LoadAhead, AfterAnInterruptSignalNoLaterInputIsLoaded)
+{
+    TempDir dir;
+    const wxArrayString inputs = InputsOfSizes(dir, {}, 40);
+    CountingLoad load;
+    const InterruptSignals interrupts;
+    const int window = 2 * LoadAhead::kPhotosPerLoader;
+    std::unique_ptr<LoadAhead> loadAhead = LoadAhead::Start(inputs, 2, {}, load.Function());
+    ASSERT_TRUE(loadAhead);
+    ASSERT_EQ(window, load.SettleAt(window));
+
+    // The run goes on to the last photo loaded: that is the one in hand.
+    raise(SIGINT);
+    for (int i = 0; i < window - 1; ++i) {
+        EXPECT_TRUE(loadAhead->Load(i, inputs[i]).has_value());
+        loadAhead->Release(i);
+    }
+
+    EXPECT_EQ(window, load.SettleAt(window));
+}
 
 TEST(LoadAhead, InputsTheFilterRejectsAreLoadedByTheRunItself)
 {

@@ -75,10 +75,9 @@ TEST_F(SamplesRun, PdfReport)
     host.chosenFile = m_out.File("report.pdf");
     host.chosenFolder = m_out.Path();
     EXPECT_EQ(m_loaded, Run(OUTPUT_SINGLE_PDF, host).extracted);
-    // One page per loaded image, plus the empty one left when the last fails.
-    const int pages = m_loaded + (m_loads.back() ? 0 : 1);
+    // One page per loaded image, whichever inputs fail.
     const std::string info = RunTool({"pdfinfo", m_out.File("report.pdf")}).output;
-    EXPECT_EQ(std::to_string(pages), PdfInfoValue(info, "Pages")) << info;
+    EXPECT_EQ(std::to_string(m_loaded), PdfInfoValue(info, "Pages")) << info;
 }
 
 TEST_F(SamplesRun, CsvSpreadsheet)

@@ -5,8 +5,9 @@
 #include "scriptedhost.h"
 
 #include <batchrun.h>
-#include <filetimes.h>
 #include <logcapture.h>
+#include <outputpathguard.h>
+#include <separatetextoutput.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>
@@ -251,9 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"AfterYesToAll", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", true}),
     [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.what; });
 
-// Two output names of one file (here a hard link; a folder that ignores case
-// does the same without one): the later image must not replace what the
-// run has just written there, even after YES TO ALL.
+// Two output names of one file (a hard link): the first is replaced by a new
+// file, so the second still holds the old one and the later image replaces
+// it after YES TO ALL; what the run has just written is never replaced.
 TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
 {
     LogCapture log;
@@ -270,8 +271,58 @@ TEST(SameRunCollision, TwoNamesOfOneFileKeepBothSummaries)
 
     EXPECT_EQ(1, run.host.Questions());
     EXPECT_EQ(SeparateFileBytes(upper), ReadFileBytes(upperOut));
-    EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(run.out.File("img_1.jpg.exifdata(1).txt")));
+    // The replaced name is a new file: the other name still held the old one.
+    EXPECT_EQ(SeparateFileBytes(lower), ReadFileBytes(lowerOut));
+    EXPECT_FALSE(wxFileName::Exists(run.out.File("img_1.jpg.exifdata(1).txt")));
     EXPECT_TRUE(log.Errors().empty());
+}
+
+/// Loads in the run's thread, and first lets someone else take a name.
+class NameTakingPhotos : public LoadInRunThread
+{
+public:
+    NameTakingPhotos(const wxString& name) : LoadInRunThread(LoadAndRenderSummary), m_name(name) {}
+    std::optional<std::string> Load(int index, const wxString& inputPath) override
+    {
+        WriteFileBytes(m_name, "someone else's");
+        return LoadInRunThread::Load(index, inputPath);
+    }
+
+private:
+    static std::optional<std::string> LoadAndRenderSummary(const wxString& inputPath)
+    {
+        return LoadAndRender(inputPath, RenderSummaryBlock);
+    }
+    wxString m_name;
+};
+
+// A name that was free when it was chosen and is taken before the summary is
+// stored is never replaced: a numbered version goes to the next number, a
+// new name is reported and not counted.
+TEST(SeparateTextFiles, NameTakenMeanwhileIsNeverReplaced)
+{
+    LogCapture log;
+    SeparateRun run;
+    const wxString a = run.in.Write("a.jpg", PhotoOf("Alpha"));
+    const wxString b = run.in.Write("b.jpg", PhotoOf("Beta"));
+    run.out.Write("a.jpg.exifdata.txt", "old");
+    OutputPathGuard guard(Paths({a, b}));
+    run.host.answers = {{OverwriteChoice::KeepNumbered, false}};  // for a alone
+    SeparateTextOutput output(run.out.Path(), false, guard, run.host);
+
+    NameTakingPhotos takeNumbered(run.out.File("a.jpg.exifdata(1).txt"));
+    EXPECT_EQ(ImageOutcome::Extracted, output.WriteImage(0, a, takeNumbered));
+    NameTakingPhotos takeNew(run.out.File("b.jpg.exifdata.txt"));
+    EXPECT_EQ(ImageOutcome::Skipped, output.WriteImage(1, b, takeNew));
+
+    EXPECT_EQ("old", ReadFileBytes(run.out.File("a.jpg.exifdata.txt")));
+    EXPECT_EQ("someone else's", ReadFileBytes(run.out.File("a.jpg.exifdata(1).txt")));
+    EXPECT_EQ(SeparateFileBytes(a), ReadFileBytes(run.out.File("a.jpg.exifdata(2).txt")));
+    EXPECT_EQ("someone else's", ReadFileBytes(run.out.File("b.jpg.exifdata.txt")));
+    EXPECT_EQ(4u, FileNamesIn(run.out.Path()).size());
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ("Error on output file: " + run.out.File("b.jpg.exifdata.txt") + "\n",
+              log.Errors().back());
 }
 
 TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime)
@@ -302,24 +353,31 @@ TEST(SeparateTextFiles, KeepDateCopiesModificationTimeExactlyAndLeavesAccessTime
 }
 
 // The kept date goes to the entry the run wrote, never through a link at its
-// name to some other file.
+// name to some other file: such a name is refused and what it leads to keeps
+// its bytes and its time.
 TEST(SeparateTextFiles, KeepDateNeverFollowsALink)
 {
-    TempDir dir, outside;
+    LogCapture log;
+    TempDir outside;
     const wxString target = outside.Write("target.txt", "outside");
     const timespec targetTime{915148800, 0};
     ASSERT_TRUE(SetFileTimes(target, targetTime, targetTime));
-    const wxString link = dir.File("a.jpg.exifdata.txt");
-    ASSERT_EQ(0, symlink(target.fn_str(), link.fn_str()));
-    const timespec modified{981173106, 123456789};
+    SeparateRun run;
+    const wxString a = run.in.Write("a.jpg", PhotoOf("Alpha"));
+    ASSERT_TRUE(SetFileTimes(a, {981173106, 123456789}, {981173106, 123456789}));
+    ASSERT_EQ(0, symlink(target.fn_str(), run.out.File("a.jpg.exifdata.txt").fn_str()));
+    run.settings.inputFiles = Paths({a});
+    run.settings.keepDate = true;
+    run.host.answers = {{OverwriteChoice::Yes, true}};
 
-    EXPECT_TRUE(SetModificationTime(link, modified));
+    EXPECT_EQ(0, run.Run().extracted);
 
+    EXPECT_EQ(2u, log.Errors().size());  // not a regular file; error on output file
+    EXPECT_EQ("outside", ReadFileBytes(target));
     EXPECT_EQ(targetTime.tv_sec, StatOf(target).st_mtim.tv_sec);
     struct stat own;
-    ASSERT_EQ(0, lstat(link.fn_str(), &own));
-    EXPECT_EQ(modified.tv_sec, own.st_mtim.tv_sec);
-    EXPECT_EQ(modified.tv_nsec, own.st_mtim.tv_nsec);
+    ASSERT_EQ(0, lstat(run.out.File("a.jpg.exifdata.txt").fn_str(), &own));
+    EXPECT_TRUE(S_ISLNK(own.st_mode));
 }
 
 TEST(SeparateTextFiles, WithoutKeepDateOutputsAreNew)

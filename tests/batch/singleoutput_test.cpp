@@ -50,21 +50,38 @@ TEST(SingleTextFile, BlocksSeparatorsAndFormFeeds)
     struct Case
     {
         std::initializer_list<const char*> makes;
-        int extracted;
+        const char*
+            layout;  ///< after the byte order mark: "0" input 0's block, "|" a form feed line
     };
-    // The middle input has no Exif; then the last one: the file ends with the
-    // form feed written after the previous image.
-    for (const Case& c : {Case{{"Alpha", "", "Gamma"}, 2}, Case{{"Alpha", "Beta", ""}, 2}}) {
+    // An input without Exif in the middle, first, last, or all of them: a
+    // form feed line only between two blocks, never before the first block
+    // or after the last.
+    const Case cases[] = {{{"Alpha", "", "Gamma"}, "0|2"},
+                          {{"", "Beta", "Gamma"}, "1|2"},
+                          {{"Alpha", "Beta", ""}, "0|1"},
+                          {{"", ""}, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
         LogCapture log;
         SingleRun run(OUTPUT_SINGLE_TEXT);
         run.WriteInputs(c.makes);
+        std::string expected = kBom;
+        int blocks = 0;
+        for (const char* part = c.layout; *part; ++part) {
+            if (*part == '|') {
+                expected += "\f\r\n";
+                continue;
+            }
+            const wxString& input = run.settings.inputFiles[*part - '0'];
+            expected += std::string(80, '=') + "\r\n" + WithCrLf(SummaryOf(input) + "\n");
+            ++blocks;
+        }
 
         const BatchResult result = run.Run();
 
-        EXPECT_EQ(c.extracted, result.extracted);
-        EXPECT_EQ(SingleFileBytes(run.settings.inputFiles), ReadFileBytes(run.out.File("all.txt")));
+        EXPECT_EQ(blocks, result.extracted);
+        EXPECT_EQ(expected, ReadFileBytes(run.out.File("all.txt")));
         EXPECT_EQ((std::vector<wxString>{"all.txt"}), FileNamesIn(run.out.Path()));
-        EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", log.Records().back().message);
     }
 }
 
@@ -106,10 +123,13 @@ TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
         std::vector<int> pageOfInput;  ///< page of each input's summary, 0 for none
         int pages;
     };
-    // A failing input adds no page; failing last, it leaves the page added
-    // after the previous image empty.
-    for (const Case& c :
-         {Case{{"Alpha", "", "Gamma"}, {1, 0, 2}, 2}, Case{{"Alpha", "Beta", ""}, {1, 2, 0}, 3}}) {
+    // A failing input adds no page, in the middle, first or last; with no
+    // image at all the report keeps its one empty page.
+    const Case cases[] = {Case{{"Alpha", "", "Gamma"}, {1, 0, 2}, 2},
+                          Case{{"", "Beta", "Gamma"}, {0, 1, 2}, 2},
+                          Case{{"Alpha", "Beta", ""}, {1, 2, 0}, 2}, Case{{"", ""}, {0, 0}, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages);
         LogCapture log;
         SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
         run.settings.creator = "Vantrell v1.2";
@@ -117,7 +137,9 @@ TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
 
         const BatchResult result = run.Run();
 
-        EXPECT_EQ(2, result.extracted);
+        EXPECT_EQ(std::count_if(c.pageOfInput.begin(), c.pageOfInput.end(),
+                                [](int page) { return page > 0; }),
+                  result.extracted);
         const PdfInfo pdf = ReadPdf(run.out.File("report.pdf"), c.pages);
         EXPECT_EQ(std::to_string(c.pages), PdfInfoValue(pdf.info, "Pages")) << pdf.info;
         EXPECT_EQ("VANTRELL", PdfInfoValue(pdf.info, "Title"));
@@ -133,8 +155,8 @@ TEST(PdfReport, OnePagePerLoadedImageWithDocumentInformation)
                       WithoutWhiteSpace(pdf.pages[page - 1]))
                 << "page " << page;
         }
-        if (c.pages == 3) {
-            EXPECT_EQ("", WithoutWhiteSpace(pdf.pages[2]));
+        if (result.extracted == 0) {
+            EXPECT_EQ("", WithoutWhiteSpace(pdf.pages[0]));
         }
     }
 }
@@ -243,8 +265,8 @@ TEST(PdfReport, PageThatCannotBeAddedIsReportedAndEndsTheRun)
     LogCapture log;
     SingleRun run(OUTPUT_SINGLE_PDF, "report.pdf");
     run.WriteInputs({"Alpha", "Beta", "Gamma", "Delta"});
-    // Refused from the page after Beta's on.
-    run.host.onUpdate = [](int index) { g_haruRefusals.addPage = index >= 1; };
+    // Refused from Gamma's page on.
+    run.host.onUpdate = [](int index) { g_haruRefusals.addPage = index >= 2; };
 
     const BatchResult result = run.Run();
     g_haruRefusals = {};

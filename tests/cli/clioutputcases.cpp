@@ -21,7 +21,7 @@ void PrepareTarget(const CliOutput& output, const wxString& target)
         return;
     if (wxDirExists(target))
         wxFileName::Rmdir(target, wxPATH_RMDIR_RECURSIVE);
-    else
+    else if (wxFileExists(target))
         wxRemoveFile(target);
     if (output.outputType == OUTPUT_SEPARATE_TEXT)
         wxMkdir(target);

@@ -65,6 +65,29 @@ TEST(CliOutputs, StandardOutputHoldsRuleBlockAndEmptyLinePerLoadedPhoto)
     EXPECT_EQ(result.status, 1);
 }
 
+// A photo's text with terminal controls: on a terminal they show escaped as
+// in messages, tabs and line feeds kept; to a file the bytes stay as stored.
+TEST(CliOutputs, PhotoTextDrivesNoTerminalButReachesFilesUnchanged)
+{
+    TempDir dir;
+    const std::string make = "X\x1b]0;pwned\x07\x1b[2J\r\x7f\xc2\x9b";
+    const wxString photo = dir.Write("a.jpg", PhotoOf(make, "Model\tX"));
+
+    const CliResult piped = RunCli({photo});
+    EXPECT_EQ(piped.out, std::string(80, '=') + "\n" + SummaryOf(photo).utf8_string() + "\n");
+    EXPECT_NE(piped.out.find(make), std::string::npos);
+
+    const CliResult shown = RunCliOnTerminal({photo}, {}, true);
+    EXPECT_NE(shown.err.find("X\\033]0;pwned\\007\\033[2J\\015\\177\\302\\233\r\n"),
+              std::string::npos)
+        << shown.err;
+    EXPECT_NE(shown.err.find("Model\tX\r\n"), std::string::npos) << shown.err;
+    EXPECT_EQ(shown.err.find_first_of("\x1b\x07\x7f"), std::string::npos) << shown.err;
+    // Every line of the block still on a line of its own.
+    EXPECT_EQ(Lines(piped.out + piped.err).size(), Lines(shown.err).size());
+    EXPECT_EQ(shown.status, 0);
+}
+
 enum class Inputs
 {
     Built,

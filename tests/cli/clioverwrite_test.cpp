@@ -156,7 +156,9 @@ TEST_F(ExistingOutputs, NoStillWritesOutputsThatDoNotExist)
 
 // What a user tried with --overwrite=yes: a FIFO and a link that leads
 // nowhere at outputs' names are refused with their reason and the run goes
-// on; two output names of one file (a hard link) keep both summaries.
+// on; two output names of one file (a hard link) keep both summaries: the
+// first is replaced by a new file, so the second still holds the old one and
+// is replaced in its turn.
 TEST(OddOutputNames, RefusedOrNumberedAndSaid)
 {
     TempDir dir, outside;
@@ -180,8 +182,8 @@ TEST(OddOutputNames, RefusedOrNumberedAndSaid)
     EXPECT_EQ("", reader.Stop());
     EXPECT_FALSE(wxFileName::Exists(outside.File("created.txt")));
     EXPECT_EQ(SeparateFileBytes(inputs[2]), ReadFileBytes(upperOut));
-    EXPECT_EQ(SeparateFileBytes(inputs[3]),
-              ReadFileBytes(dir.File("out/img_1.jpg.exifdata(1).txt")));
+    EXPECT_EQ(SeparateFileBytes(inputs[3]), ReadFileBytes(dir.File("out/img_1.jpg.exifdata.txt")));
+    EXPECT_FALSE(wxFileName::Exists(dir.File("out/img_1.jpg.exifdata(1).txt")));
     EXPECT_EQ(Lines(result.err),
               (std::vector<std::string>{"Error - not a regular file:", fifo.utf8_string(),
                                         "Error on output file: " + fifo.utf8_string(),

@@ -4,8 +4,11 @@
 
 #include <filenamebytes.h>
 
+#include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <pty.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,6 +119,95 @@ CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string&
     }
     std::fclose(out);
     return result;
+}
+
+HeldCliRun::HeldCliRun(const std::vector<wxString>& args) : m_out(std::tmpfile())
+{
+    m_child = forkpty(&m_terminal, nullptr, nullptr, nullptr);
+    if (m_child == 0) {
+        dup2(fileno(m_out), STDOUT_FILENO);
+        StartProgram(args, {});
+    }
+}
+
+HeldCliRun::~HeldCliRun()
+{
+    if (m_child > 0) {
+        kill(m_child, SIGKILL);
+        waitpid(m_child, nullptr, 0);
+    }
+    if (m_terminal >= 0)
+        close(m_terminal);
+    std::fclose(m_out);
+}
+
+bool HeldCliRun::ReadMore()
+{
+    pollfd readable{m_terminal, POLLIN, 0};
+    // A bound so that a broken run fails the test instead of hanging it.
+    if (poll(&readable, 1, 60'000) != 1)
+        return false;
+    char buffer[4096];
+    // Reading ends with an error once the program has closed the terminal.
+    const ssize_t n = read(m_terminal, buffer, sizeof buffer);
+    if (n <= 0)
+        return false;
+    m_shown.append(buffer, static_cast<size_t>(n));
+    return true;
+}
+
+bool HeldCliRun::ReadUntil(const std::string& text)
+{
+    while (m_shown.find(text) == std::string::npos)
+        if (!ReadMore())
+            return false;
+    return true;
+}
+
+bool HeldCliRun::WaitUntilHeld()
+{
+    // The run's thread is the process's first; /proc tells the system call it
+    // waits in, and its first argument: write(2, ...).
+    const std::string path = "/proc/" + std::to_string(m_child) + "/syscall";
+    const std::string held = std::to_string(SYS_write) + " 0x2 ";
+    for (int tries = 0; tries < 60'000; ++tries) {
+        std::string call;
+        if (FILE* file = std::fopen(path.c_str(), "r")) {
+            call = ReadAll(fileno(file));
+            std::fclose(file);
+        }
+        if (call.empty())
+            return false;  // the run is over
+        if (call.compare(0, held.size(), held) == 0)
+            return true;
+        usleep(1000);
+    }
+    return false;
+}
+
+void HeldCliRun::Send(int signal)
+{
+    kill(m_child, signal);
+}
+
+HeldCliRun::Ended HeldCliRun::End()
+{
+    Ended ended;
+    while (ReadMore()) {
+    }
+    ended.err = m_shown;
+    // Ends a run that hangs with the terminal open; an ended one keeps its status.
+    kill(m_child, SIGKILL);
+    int status = 0;
+    if (waitpid(m_child, &status, 0) == m_child) {
+        if (WIFSIGNALED(status))
+            ended.signal = WTERMSIG(status);
+        if (WIFEXITED(status))
+            ended.status = WEXITSTATUS(status);
+    }
+    m_child = -1;
+    ended.out = ReadFromStart(m_out);
+    return ended;
 }
 
 std::vector<std::string> Lines(const std::string& text)

@@ -3,7 +3,9 @@
 
 #include <wx/string.h>
 
+#include <cstdio>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct CliResult
@@ -26,6 +28,47 @@ CliResult RunCli(const std::vector<wxString>& args, const std::string& input = {
 /// terminal showed, typing echoed, with each line feed shown as CR LF.
 CliResult RunCliOnTerminal(const std::vector<wxString>& args, const std::string& typed = {},
                            bool outputOnTerminal = false);
+
+/// A run with standard output on a file and standard error on a terminal
+/// that the test reads only when it asks. The progress line, written for each
+/// photo, fills the terminal's buffer and holds a long run there, still
+/// running, until the test reads on: no timing decides what the run has done.
+class HeldCliRun
+{
+public:
+    explicit HeldCliRun(const std::vector<wxString>& args);
+    /// Ends a run still going (SIGKILL) and waits for it.
+    ~HeldCliRun();
+    HeldCliRun(const HeldCliRun&) = delete;
+    HeldCliRun& operator=(const HeldCliRun&) = delete;
+
+    /// Reads the terminal until it shows text; false when the run ended, or
+    /// showed nothing for a minute, before.
+    bool ReadUntil(const std::string& text);
+    /// Waits until the run's thread waits to write to the full terminal;
+    /// false when the run ended, or a minute passed, before.
+    bool WaitUntilHeld();
+    void Send(int signal);
+
+    struct Ended
+    {
+        int signal = 0;   ///< the signal that ended the process, 0 when it exited
+        int status = -1;  ///< exit status when it exited
+        std::string out;  ///< standard output
+        std::string err;  ///< what the terminal showed
+    };
+    /// Reads on until the program ends, and waits for it.
+    Ended End();
+
+private:
+    /// Reads what the terminal shows next; false at the end.
+    bool ReadMore();
+
+    pid_t m_child = -1;
+    int m_terminal = -1;
+    FILE* m_out;
+    std::string m_shown;
+};
 
 /// The lines of a text, without their line feeds.
 std::vector<std::string> Lines(const std::string& text);

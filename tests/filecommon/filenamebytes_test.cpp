@@ -75,6 +75,26 @@ TEST(FileNameBytes, NamesReadAsTextAndGiveBackTheirBytes)
     }
 }
 
+TEST(FileNameBytes, TextForTerminalEscapesControlsButTabsAndLineFeeds)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Canon\tEOS\nline two\n", "Canon\tEOS\nline two\n"},  // layout kept
+        {"X\x1b]0;t\x07\x1b[2J", "X\\033]0;t\\007\\033[2J"},   // title, bell, clear screen
+        {"cr\rnul\x01"
+         "del\x7f",
+         "cr\\015nul\\001del\\177"},  // C0 but tab and LF, DEL
+        {"csi\xc2\x9b"
+         "2J",
+         "csi\\302\\2332J"},                                       // C1 as UTF-8
+        {"caf\xc3\xa9 \xe2\x82\xac", "caf\xc3\xa9 \xe2\x82\xac"},  // other text as it is
+        {"a\xff"
+         "b",
+         "a\\377b"},  // a stray byte
+    };
+    for (const auto& [text, shown] : cases)
+        EXPECT_EQ(TextForTerminal(text), shown);
+}
+
 TEST(FileNameBytes, AsTextEachStrayByteIsOneReplacementCharacter)
 {
     const std::pair<std::string, std::string> cases[] = {

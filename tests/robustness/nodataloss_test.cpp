@@ -15,9 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +32,8 @@ const char* TypeName(int outputType)
         return "Separate";
     case OUTPUT_SINGLE_TEXT:
         return "SingleText";
+    case OUTPUT_SINGLE_CSV:
+        return "Csv";
     default:
         return "Pdf";
     }
@@ -164,8 +169,9 @@ TEST_P(EveryOutputType, ExistingOutputIsReplacedOnlyAfterTheAnswer)
 }
 
 // A single output that reaches a full file system is cut short: it is
-// reported once and no image counts. Per-image files that do not fit are
-// reported each; the ones that fit are complete and counted.
+// reported once, no image counts and nothing of it is left. Per-image files
+// that do not fit are reported each and leave no file; the ones that fit are
+// complete and counted.
 TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
 {
     LogCapture log;
@@ -174,7 +180,9 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
     if (!disk.IsOk())
         GTEST_SKIP() << "no small file system to fill on this machine (" << disk.Error() << ")";
     BatchSettings settings;
-    settings.inputFiles = NumberedPhotos(in, 24);
+    // A spreadsheet row is a fifth of a summary.
+    const int count = GetParam() == OUTPUT_SINGLE_CSV ? 120 : 24;
+    settings.inputFiles = NumberedPhotos(in, count);
     settings.outputFolder = out.Path();
     settings.outputType = GetParam();
     ScriptedHost host;
@@ -187,20 +195,77 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
     if (GetParam() != OUTPUT_SEPARATE_TEXT) {
         EXPECT_EQ(0, result.extracted);
         EXPECT_EQ(1u, CountOf(errors, OutputError(out.File("all.out"))));
-        EXPECT_EQ("Extracted EXIF from 0 out of 24 files.\n", log.Records().back().message);
+        EXPECT_EQ(wxString::Format("Extracted EXIF from 0 out of %d files.\n", count),
+                  log.Records().back().message);
+        // Neither a part of the output nor its temporary file.
+        EXPECT_EQ(std::vector<wxString>{}, FileNamesIn(out.Path()));
         return;
     }
     int complete = 0;
     for (const wxString& input : settings.inputFiles) {
         const wxString output = out.File(wxFileName(input).GetFullName() + ".exifdata.txt");
-        if (ReadFileBytes(output) == SeparateFileBytes(input))
+        if (ReadFileBytes(output) == SeparateFileBytes(input)) {
             ++complete;
-        else
-            EXPECT_EQ(1u, CountOf(errors, OutputError(output))) << output;
+            continue;
+        }
+        EXPECT_EQ(1u, CountOf(errors, OutputError(output))) << output;
+        // An empty file would pass for a written one in a later run.
+        EXPECT_FALSE(wxFileName::Exists(output, wxFILE_EXISTS_ANY)) << output;
     }
+    EXPECT_EQ(static_cast<size_t>(complete), FileNamesIn(out.Path()).size());
     EXPECT_EQ(complete, result.extracted);
     EXPECT_GT(complete, 0);
-    EXPECT_LT(complete, 24);
+    EXPECT_LT(complete, count);
+}
+
+// Killed part-way (a crash, SIGKILL, a second Ctrl-C): every output's name
+// holds its older file or a complete new one, never a part, and a single
+// output the old file.
+TEST_P(EveryOutputType, KilledRunLeavesOldOrCompleteOutputs)
+{
+    TempDir in, out;
+    BatchSettings settings;
+    settings.inputFiles = NumberedPhotos(in, 24);
+    settings.outputFolder = out.Path();
+    settings.outputType = GetParam();
+    settings.jobs = 1;
+    const std::string old = "an older output\r\n";
+    std::vector<wxString> outputs{out.File("all.out")};
+    for (const wxString& input : settings.inputFiles)
+        outputs.push_back(out.File(wxFileName(input).GetFullName() + ".exifdata.txt"));
+    for (const wxString& output : outputs)
+        ASSERT_TRUE(WriteFileBytes(output, old));
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        wxLogNull quiet;
+        ScriptedHost host;
+        host.answers = {kYesToAll};
+        host.chosenFile = out.File("all.out");
+        host.chosenFolder = out.Path();
+        host.onUpdate = [](int index) {
+            if (index == 20)
+                raise(SIGKILL);
+        };
+        BatchRun(settings, host).Execute();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    EXPECT_EQ(old, ReadFileBytes(outputs[0]));
+    int written = 0;
+    for (size_t i = 1; i < outputs.size(); ++i) {
+        const std::string bytes = ReadFileBytes(outputs[i]);
+        if (bytes == old)
+            continue;
+        EXPECT_EQ(SeparateFileBytes(settings.inputFiles[i - 1]), bytes) << outputs[i];
+        ++written;
+    }
+    EXPECT_EQ(GetParam() == OUTPUT_SEPARATE_TEXT ? 20 : 0, written);
+    EXPECT_EQ(outputs.size(), FileNamesIn(out.Path()).size());
 }
 
 class SingleOutput : public testing::TestWithParam<int>
@@ -248,13 +313,13 @@ INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput,
 
 INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
                          testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT,
-                                         OUTPUT_SINGLE_PDF),
+                                         OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV),
                          [](const testing::TestParamInfo<int>& info) {
                              return TypeName(info.param);
                          });
 
 // Cancelled during the third image: the report is a valid document with the
-// three summaries done and the page begun after the third. (The text
+// three summaries done, one on each page. (The text
 // outputs after a cancel are checked with the batch run's own tests.)
 TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
 {
@@ -274,7 +339,7 @@ TEST(CancelledRun, PdfReportIsCompleteWithTheImagesDone)
     const wxString path = out.File("all.pdf");
     const ToolResult check = RunTool({"qpdf", "--check", path});
     EXPECT_EQ(0, check.exitCode) << check.output;
-    EXPECT_EQ("4", PdfInfoField(path, "Pages"));
+    EXPECT_EQ("3", PdfInfoField(path, "Pages"));
     const std::string text = WithoutWhiteSpace(RunTool({"pdftotext", path, "-"}).output);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(i < 3, text.find("Make" + std::to_string(i)) != std::string::npos) << i;

@@ -40,12 +40,12 @@ std::string SeparateFileBytes(const wxString& inputPath)
 std::string SingleFileBytes(const wxArrayString& inputs)
 {
     std::string bytes = kBom;
-    for (size_t i = 0; i < inputs.size(); ++i) {
-        if (!Loads(inputs[i]))
+    for (const wxString& input : inputs) {
+        if (!Loads(input))
             continue;
-        bytes += std::string(80, '=') + "\r\n" + WithCrLf(SummaryOf(inputs[i]) + "\n");
-        if (i + 1 < inputs.size())
+        if (bytes != kBom)
             bytes += "\f\r\n";
+        bytes += std::string(80, '=') + "\r\n" + WithCrLf(SummaryOf(input) + "\n");
     }
     return bytes;
 }

@@ -26,7 +26,7 @@ std::string SeparateFileBytes(const wxString& inputPath);
 
 inline const std::string kBom = "\xEF\xBB\xBF";
 /// What the single text file of these inputs holds: per input that loads a
-/// rule line and its block, and a form feed line unless it is the last input.
+/// rule line and its block, with a form feed line before each but the first.
 std::string SingleFileBytes(const wxArrayString& inputs);
 
 /// The 43 values of a summary block (UTF-8), each as its line shows it after
