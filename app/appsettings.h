@@ -10,5 +10,6 @@ inline constexpr const char kBusyCursorFile[] = "c:\\windows\\cursors\\aero_busy
 /// which the packages carry too).
 inline constexpr const char kMakerWebAddress[] = VANTRELL_HOMEPAGE_URL;
 
-/// The crash report program, installed beside the main executable.
+/// The crash report program: installed in the program's libexec folder,
+/// found beside the main executable in a build tree.
 inline constexpr const char kCrashReportProgram[] = "vantrell-crashreport";

@@ -91,15 +91,25 @@ void RemoveCrashReport()
     g_replaced.installed = false;
 }
 
-std::string CrashReportProgramBesideExecutable()
+std::string CrashReportProgramFor(const std::string& executablePath)
+{
+    const std::string folder = executablePath.substr(0, executablePath.rfind('/') + 1);
+    // Relative to the executable's folder, so that the installed program
+    // finds its report program under any installation prefix.
+    const std::string installed = folder + VANTRELL_LIBEXEC_FROM_BINDIR + "/" + kCrashReportProgram;
+    if (access(installed.c_str(), X_OK) == 0)
+        return installed;
+    return folder + kCrashReportProgram;
+}
+
+std::string CrashReportProgramOfThisExecutable()
 {
     char executable[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", executable, sizeof executable - 1);
     // Never a bare name: that would run whatever the working folder holds.
     if (length <= 0)
         return std::string();
-    const std::string path(executable, static_cast<std::size_t>(length));
-    return path.substr(0, path.rfind('/') + 1) + kCrashReportProgram;
+    return CrashReportProgramFor(std::string(executable, static_cast<std::size_t>(length)));
 }
 
 void RunCrashReportAndExit()

@@ -17,9 +17,14 @@ void InstallCrashReport(const std::string& reportProgram);
 /// InstallCrashReport: for a process that goes on after its program part.
 void RemoveCrashReport();
 
-/// The crash report program installed beside the running executable; empty
-/// when the executable's own path is unknown (the crash then ends silently).
-std::string CrashReportProgramBesideExecutable();
+/// The crash report program of the executable at executablePath: the
+/// installed one in the program's libexec folder when it is there, else the
+/// one beside the executable (a build tree).
+std::string CrashReportProgramFor(const std::string& executablePath);
+
+/// CrashReportProgramFor the running executable; empty when its own path is
+/// unknown (a crash then ends silently).
+std::string CrashReportProgramOfThisExecutable();
 
 /// Runs the crash report program, waits for it and ends the process with
 /// exit code 3. Safe in a signal handler; a second fault meanwhile also

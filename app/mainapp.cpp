@@ -17,7 +17,7 @@ bool MainApp::OnInit()
     // The base OnInit is not called: every argument is a path, never an
     // option, as a file manager passes the files it opens with us.
     InstallFileNameConversion();
-    InstallCrashReport(CrashReportProgramBesideExecutable());
+    InstallCrashReport(CrashReportProgramOfThisExecutable());
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);
     SetVendorName(m_vendor);
     SetVendorDisplayName(m_vendor);

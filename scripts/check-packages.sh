@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the two Debian packages from a build folder and checks them without
-# installing them: their control data and contents, then the extracted files.
-# The command line runs, the GUI starts under Xvfb and a crash reaches the
-# report program beside it, the desktop entry and the AppStream file are
-# valid. The packages stay in BUILD/packages.
+# installing them: lintian finds nothing to warn about, their control data
+# and contents are right, and the same commit built again in BUILD-again
+# (only what the packages hold, through the compiler cache) gives
+# byte-identical packages. Then the extracted files: the command line runs,
+# the GUI starts under Xvfb and a crash reaches the installed report
+# program, the desktop entry and the AppStream file are valid. The packages
+# stay in BUILD/packages.
 #
 #   bash scripts/check-packages.sh [BUILD]      (default: build)
 set -euo pipefail
@@ -15,7 +18,8 @@ source "$root/scripts/xdisplay.sh"
 work="$(mktemp -d)"
 program=
 cleanup() {
-  [ -n "$program" ] && kill -KILL "$program" 2>/dev/null
+  # A program that already ended must not stop the rest of the cleanup.
+  if [ -n "$program" ]; then kill -KILL "$program" 2>/dev/null || true; fi
   stop_display
   rm -rf "$work"
 }
@@ -26,25 +30,50 @@ fail() {
   exit 1
 }
 
-cached() { sed -n "s/^$1:STATIC=//p" "$build/CMakeCache.txt"; }
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version="$(cached CMAKE_PROJECT_VERSION)"
 homepage="$(cached CMAKE_PROJECT_HOMEPAGE_URL)"
 
-rm -f "$build"/packages/*.deb
-(cd "$build" && cpack -G DEB -B "$build/packages" >"$work/cpack.log") || {
-  cat "$work/cpack.log" >&2
-  fail "cpack"
-}
-cli_deb="$build/packages/vantrell-cli_${version}_$(dpkg --print-architecture).deb"
-gui_deb="$build/packages/vantrell_${version}_$(dpkg --print-architecture).deb"
+# NEWS is the packages' changelog: its newest entry is this version.
+[ "$(dpkg-parsechangelog -l "$root/NEWS" -S Version)" = "$version" ] \
+  || fail "NEWS does not begin with version $version"
 
-# Control data: names, homepage, and dependencies found by dpkg-shlibdeps;
-# the command line must be installable where no GUI library is.
+# Makes the packages of build folder $1 in $1/packages.
+make_packages() {
+  rm -f "$1"/packages/*.deb
+  (cd "$1" && cpack -G DEB -B "$1/packages" >"$work/cpack.log") || {
+    cat "$work/cpack.log" >&2
+    fail "cpack in $1"
+  }
+}
+make_packages "$build"
+debs=(vantrell-cli_"${version}_$(dpkg --print-architecture)".deb
+  vantrell_"${version}_$(dpkg --print-architecture)".deb)
+cli_deb="$build/packages/${debs[0]}"
+gui_deb="$build/packages/${debs[1]}"
 for deb in "$cli_deb" "$gui_deb"; do
   [ -f "$deb" ] || fail "$deb was not built"
+done
+
+# Debian's policy as lintian knows it: no tag at all, down to the pedantic
+# and experimental ones (the hardening of every program is an info). No tag
+# is overridden.
+lintian -EvIL +pedantic --fail-on none "$cli_deb" "$gui_deb" | tee "$work/lintian.log"
+if grep -E '^[EWIPX]: ' "$work/lintian.log" >&2; then
+  fail "lintian"
+fi
+
+# Control data: names, homepage, a maintainer's address under the
+# homepage's domain, and dependencies found by dpkg-shlibdeps; the command
+# line must be installable where no GUI library is.
+domain="${homepage#*://}"
+domain="${domain%%/*}"
+for deb in "$cli_deb" "$gui_deb"; do
   dpkg-deb -I "$deb"
   dpkg-deb -c "$deb"
   [ "$(dpkg-deb -f "$deb" Homepage)" = "$homepage" ] || fail "$deb: homepage"
+  dpkg-deb -f "$deb" Maintainer | grep -Eq "<[^@<>]+@${domain//./\\.}>\$" \
+    || fail "$deb: maintainer $(dpkg-deb -f "$deb" Maintainer) has no address at $domain"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "$deb: version"
 done
 [ "$(dpkg-deb -f "$cli_deb" Package)" = vantrell-cli ] || fail "name of $cli_deb"
@@ -65,15 +94,39 @@ expect_files() {
     grep -qx "$file" "$work/contents" || fail "$deb lacks $file"
   done
 }
-expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1 \
-  /usr/share/doc/vantrell-cli/copyright
-expect_files "$gui_deb" /usr/bin/vantrell /usr/bin/vantrell-crashreport \
-  /usr/share/applications/vantrell.desktop \
+expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1.gz \
+  /usr/share/doc/vantrell-cli/copyright /usr/share/doc/vantrell-cli/changelog.gz
+expect_files "$gui_deb" /usr/bin/vantrell /usr/libexec/vantrell/vantrell-crashreport \
+  /usr/share/man/man1/vantrell.1.gz /usr/share/applications/vantrell.desktop \
   /usr/share/icons/hicolor/16x16/apps/vantrell.png /usr/share/icons/hicolor/32x32/apps/vantrell.png \
   /usr/share/icons/hicolor/48x48/apps/vantrell.png /usr/share/icons/hicolor/scalable/apps/vantrell.svg \
-  /usr/share/doc/vantrell/copyright
+  /usr/share/doc/vantrell/copyright /usr/share/doc/vantrell/changelog.gz
 contents "$cli_deb" | grep -Eq '/(vantrell|vantrell-crashreport)$' && fail "vantrell-cli holds the GUI"
+contents "$gui_deb" | grep -q '^/usr/bin/vantrell-crashreport$' && fail "the report program is a command"
 contents "$gui_deb" | grep -q 'vantrell-cli' && fail "vantrell holds the command line"
+
+# Reproducible: the same commit built again in another folder gives the same
+# bytes. Only the packaged programs are built (no tests), and the compiler
+# cache, which leaves the build folder out of its hash, makes that cheap.
+# Build both in one environment: a CCACHE_BASEDIR hands the compiler
+# relative source names, which end up in the binaries.
+again="$build-again"
+export CCACHE_NOHASHDIR=true
+cmake -S "$root" -B "$again" -DCMAKE_BUILD_TYPE="$(cached CMAKE_BUILD_TYPE)" \
+  -DVANTRELL_BUILD_GUI="$(cached VANTRELL_BUILD_GUI)" -DVANTRELL_BUILD_TESTS=OFF >"$work/again.log"
+cmake --build "$again" -j"$(nproc)" >>"$work/again.log" || {
+  cat "$work/again.log" >&2
+  fail "the second build"
+}
+make_packages "$again"
+for deb in "${debs[@]}"; do
+  if ! cmp "$build/packages/$deb" "$again/packages/$deb"; then
+    dpkg-deb -R "$build/packages/$deb" "$work/first"
+    dpkg-deb -R "$again/packages/$deb" "$work/second"
+    diff -r "$work/first" "$work/second" >&2 || true
+    fail "$deb differs between $build and $again"
+  fi
+done
 
 # Each package on its own, extracted.
 cli="$work/cli"
@@ -89,7 +142,18 @@ metainfo=("$gui"/usr/share/metainfo/*.metainfo.xml)
 if [ ${#metainfo[@]} -ne 1 ] || [ ! -f "${metainfo[0]}" ]; then
   fail "vantrell holds no single AppStream file"
 fi
-appstreamcli validate --no-net "${metainfo[0]}" || fail "AppStream file"
+# Every hint counts, save one: the validator does not know the reserved
+# top-level domain "example" of the maker's domain, which the program's
+# identifier (example.torvane.vantrell) reverses.
+appstreamcli validate --pedantic --no-net "${metainfo[0]}" | tee "$work/appstream.log" \
+  || fail "AppStream file"
+if grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ' cid-maybe-not-rdns '; then
+  fail "AppStream hints"
+fi
+# A release entry for each version in NEWS.
+releases="$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "${metainfo[0]}")"
+[ "$releases" = "$(dpkg-parsechangelog -l "$root/NEWS" --all -S Version)" ] \
+  || fail "AppStream releases ($(echo $releases)) are not the versions in NEWS"
 rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.svg" \
   -o "$work/icon.png" || fail "the scalable icon does not render"
 # A file manager opens JPEG photos with the program, which takes the files
@@ -97,7 +161,7 @@ rsvg-convert -w 256 -h 256 "$gui/usr/share/icons/hicolor/scalable/apps/vantrell.
 grep -qx 'MimeType=image/jpeg;' "$desktop" || fail "the desktop entry declares no JPEG type"
 grep -qx 'Exec=vantrell %F' "$desktop" || fail "the desktop entry passes no files: $(grep '^Exec=' "$desktop")"
 
-# The GUI starts, and a crash runs the report program installed beside it:
+# The GUI starts, and a crash runs the report program where it is installed:
 # its box stays up until answered, and the program then ends with code 3.
 start_display "$work"
 "$gui/usr/bin/vantrell" &
@@ -106,7 +170,7 @@ find_window NORMAL --pid "$program" --name '^Vantrell$' >/dev/null || fail "no m
 kill -SEGV "$program"
 box="$(find_window DIALOG --classname '^vantrell-crashreport$')" || fail "no crash report box"
 report="$(xdotool getwindowpid "$box")"
-[ "$(readlink "/proc/$report/exe")" = "$gui/usr/bin/vantrell-crashreport" ] \
+[ "$(readlink "/proc/$report/exe")" = "$gui/usr/libexec/vantrell/vantrell-crashreport" ] \
   || fail "the crash box came from $(readlink "/proc/$report/exe")"
 sleep 0.5
 kill -0 "$program" 2>/dev/null || fail "the program ended before the crash box was answered"
@@ -116,4 +180,4 @@ wait_for_exit "$program" 10 || status=$?
 [ "$status" -ne 124 ] && program=
 [ "$status" -eq 3 ] || fail "the crashed program ended with status $status, not 3"
 
-echo "packages checked: $(basename "$cli_deb") $(basename "$gui_deb")"
+echo "packages checked: ${debs[*]}"

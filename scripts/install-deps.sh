@@ -19,6 +19,10 @@ packages=(
   # The Debian packages: building them (dpkg-shlibdeps), checking their
   # files and driving the GUI under Xvfb.
   dpkg-dev desktop-file-utils appstream librsvg2-bin xdotool x11-utils
+  # Debian policy for the packages (scripts/check-packages.sh), and the
+  # compiler cache that makes its second build for the reproducibility check
+  # cheap.
+  lintian ccache
   # Accessible names go to the GTK widgets (GTK's headers are not pulled in
   # by the wx package); the accessibility check walks the GUI over AT-SPI.
   libgtk-3-dev python3-pyatspi

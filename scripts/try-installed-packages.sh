@@ -14,7 +14,8 @@ work="$(mktemp -d)"
 program=
 installed=
 cleanup() {
-  [ -n "$program" ] && kill -KILL "$program" 2>/dev/null
+  # A program that already ended must not stop the rest of the cleanup.
+  if [ -n "$program" ]; then kill -KILL "$program" 2>/dev/null || true; fi
   stop_display
   [ -n "$installed" ] && apt-get remove -y -qq vantrell vantrell-cli
   rm -rf "$work"

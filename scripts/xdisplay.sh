@@ -7,6 +7,9 @@
 # caller ends the display with stop_display.
 start_display() {
   local work="$1"
+  # A display number left by an earlier display in WORK would be read
+  # before this one writes its own.
+  rm -f "$work/display"
   # -noreset: a helper that connects and leaves (the accessibility bus's
   # launcher does) would otherwise reset the server under the program.
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &

@@ -11,6 +11,7 @@
 
 #include <wx/app.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -188,6 +189,40 @@ TEST(CrashReport, AFaultWhileTheReportIsUpStillEndsWithCode3)
     // Let the orphaned report end before its folder goes.
     for (int waited = 0; waited < 50 && !wxFileExists(finished); ++waited)
         usleep(100 * 1000);
+}
+
+// The package puts the GUI in usr/bin and its report program in
+// usr/libexec/vantrell; a build tree has both in one folder.
+struct ReportProgramLayout
+{
+    const char* name;
+    const char* reportProgram;  // created under the root
+    mode_t mode;
+    const char* expected;  // found for root/usr/bin/vantrell
+};
+
+const ReportProgramLayout kReportProgramLayouts[] = {
+    {"Installed", "usr/libexec/vantrell/vantrell-crashreport", 0755,
+     "usr/bin/../libexec/vantrell/vantrell-crashreport"},
+    {"BuildTree", "usr/bin/vantrell-crashreport", 0755, "usr/bin/vantrell-crashreport"},
+    // A file that cannot run is no report program.
+    {"InstalledNotExecutable", "usr/libexec/vantrell/vantrell-crashreport", 0644,
+     "usr/bin/vantrell-crashreport"},
+};
+
+TEST(CrashReport, FindsTheReportProgramWhereThePackageOrTheBuildPutsIt)
+{
+    for (const ReportProgramLayout& layout : kReportProgramLayouts) {
+        SCOPED_TRACE(layout.name);
+        TempDir dir;
+        const std::string root = dir.Path().utf8_string() + "/";
+        ASSERT_TRUE(wxFileName::Mkdir(root + "usr/bin", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        ASSERT_TRUE(
+            wxFileName::Mkdir(root + "usr/libexec/vantrell", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        const wxString program = dir.Write(layout.reportProgram, "#!/bin/sh\n");
+        chmod(program.fn_str(), layout.mode);
+        EXPECT_EQ(CrashReportProgramFor(root + "usr/bin/vantrell"), root + layout.expected);
+    }
 }
 
 TEST(CrashReport, NoReportProgramStillEndsWithCode3)

@@ -222,9 +222,10 @@ protected:
         for (int i : {2, 3, 5, 7})
             m_out.Write(wxString::Format("%02d.jpg.exifdata.txt", i), "old");
         wxMkdir(m_out.File("40.jpg.exifdata.txt"));
-        symlink(m_elsewhere.Write("notes.txt", "notes").fn_str(),
-                m_out.File("42.jpg.exifdata.txt").fn_str());
-        mkfifo(m_out.File("44.jpg.exifdata.txt").fn_str(), 0600);
+        EXPECT_EQ(symlink(m_elsewhere.Write("notes.txt", "notes").fn_str(),
+                          m_out.File("42.jpg.exifdata.txt").fn_str()),
+                  0);
+        EXPECT_EQ(mkfifo(m_out.File("44.jpg.exifdata.txt").fn_str(), 0600), 0);
     }
 
     RunTrace RunWith(int jobs, const std::vector<OverwriteAnswer>& answers,
