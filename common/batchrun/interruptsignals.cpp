@@ -32,10 +32,15 @@ void OnInterrupt(int signal)
 {
     const int savedErrno = errno;
     int none = 0;
-    g_received.compare_exchange_strong(none, signal);
+    const bool first = g_received.compare_exchange_strong(none, signal);
     for (int i = 0; i < kSignalCount; ++i)
         if (g_caught[i])
             SetDefaultAction(kSignals[i]);
+    // Another thread may have caught a second signal before the first one's
+    // handler reset the actions: it still ends the program, once the handler
+    // returns and the signal is no longer blocked.
+    if (!first)
+        raise(signal);
     errno = savedErrno;
 }
 

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, CliInterrupt, testing::ValuesIn(EveryOutpu
                          });
 
 // A second signal while the run finishes after the first: the default action
-// at once, without the count.
+// at once, without the count, also when two threads catch the two at once.
 TEST(CliInterrupt, SecondSignalEndsTheRunAtOnce)
 {
     TempDir in, work;
@@ -132,7 +132,9 @@ TEST(CliInterrupt, SecondSignalEndsTheRunAtOnce)
     run.Send(SIGTERM);
     const HeldCliRun::Ended ended = run.End();
 
-    EXPECT_EQ(SIGTERM, ended.signal);
+    // Each signal may be caught by another of the process's threads, and so
+    // in either order: whichever comes second ends the program.
+    EXPECT_TRUE(ended.signal == SIGINT || ended.signal == SIGTERM) << ended.signal;
     EXPECT_TRUE(Messages(ended.err).empty()) << ended.err;
 }
 
