@@ -30,8 +30,8 @@ photos=/tmp/vantrell-photos
 window_manager=
 program=
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null
-  [ -n "$window_manager" ] && kill "$window_manager" 2>/dev/null
+  if [ -n "$program" ]; then kill "$program" 2>/dev/null || true; fi
+  if [ -n "$window_manager" ]; then kill "$window_manager" 2>/dev/null || true; fi
   stop_display
   rm -rf "$work" "$photos"
 }
