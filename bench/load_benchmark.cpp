@@ -1,6 +1,6 @@
 // Parse and render one sample photo from memory, per sample: the work
 // every output does per image, without the file system.
-#include "wxexiffile.h"
+#include "exif/wxexiffile.h"
 
 #include <samples.h>
 #include <tempdir.h>

@@ -1,6 +1,6 @@
 // Cost of rendering one photo's summary block, the work every output does.
+#include "exif/wxexiffile.h"
 #include "summaryfixtures.h"
-#include "wxexiffile.h"
 
 #include <benchmark/benchmark.h>
 

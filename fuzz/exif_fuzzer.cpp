@@ -1,11 +1,11 @@
 // libFuzzer target: any bytes as a whole JPEG file image through the parser,
 // the summary renderer and the spreadsheet row and, for images that parse,
 // one paragraph of a PDF report, exactly as a batch run would write them.
+#include "exif/exifsummarylines.h"
+#include "exif/wxexiffile.h"
 #include <csvrow.h>
-#include <exifsummarylines.h>
 #include <pdfreportfile.h>
 #include <summaryparagraph.h>
-#include <wxexiffile.h>
 
 #include <wx/filename.h>
 #include <wx/init.h>

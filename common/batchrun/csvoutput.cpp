@@ -4,8 +4,8 @@
 
 #include "csvrow.h"
 
+#include "exif/wxexiffile.h"
 #include <crlftextfile.h>
-#include <wxexiffile.h>
 
 namespace {
 std::string RenderCsvRow(const wxString& inputPath, const wxEXIFFile& record)

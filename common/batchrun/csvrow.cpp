@@ -2,8 +2,8 @@
 
 #include "csvtext.h"
 
-#include <exifsummarylines.h>
-#include <wxexiffile.h>
+#include "exif/exifsummarylines.h"
+#include "exif/wxexiffile.h"
 
 #include <cmath>
 #include <iterator>

@@ -1,7 +1,7 @@
 #include "pdfreportoutput.h"
 
+#include "exif/wxexiffile.h"
 #include <summaryparagraph.h>
-#include <wxexiffile.h>
 #include <ztfilecommon.h>
 
 bool PdfReportOutput::Open(const wxString& path, const wxString& creator)

@@ -1,7 +1,7 @@
 #include "photosource.h"
 
+#include "exif/wxexiffile.h"
 #include <filenamebytes.h>
-#include <wxexiffile.h>
 
 #include <wx/log.h>
 

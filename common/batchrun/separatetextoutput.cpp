@@ -4,8 +4,8 @@
 #include "folderentries.h"
 #include "outputpathguard.h"
 
+#include "exif/wxexiffile.h"
 #include <filenamebytes.h>
-#include <wxexiffile.h>
 #include <ztfilecommon.h>
 
 #include <wx/log.h>

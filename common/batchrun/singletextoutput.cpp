@@ -1,7 +1,7 @@
 #include "singletextoutput.h"
 
+#include "exif/wxexiffile.h"
 #include <crlftextfile.h>
-#include <wxexiffile.h>
 
 bool SingleTextOutput::Open(const wxString& path)
 {

@@ -3,9 +3,9 @@
 // the plain numbers.
 #include "batchfixtures.h"
 
+#include "exif/wxexiffile.h"
 #include <csvreadback.h>
 #include <csvrow.h>
-#include <wxexiffile.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Loading a file: the checks before reading, the record's file name, and the
 // exact messages with the function names their log records carry.
 #include "asnobody.h"
+#include "exif/wxexiffile.h"
 #include "filenamebytes.h"
 #include "jpegbuilder.h"
 #include "logcapture.h"
 #include "photos.h"
 #include "tempdir.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>

@@ -3,9 +3,9 @@
 // (exiftool's readings in samples/reference agree except where its README
 // lists a legitimate difference: missing GPS prints 0, S/W negative, pointer
 // types, NUL padding kept.)
+#include "exif/wxexiffile.h"
 #include "logcapture.h"
 #include "samples.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 

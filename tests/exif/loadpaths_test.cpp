@@ -9,8 +9,8 @@
 #include "samples.h"
 #include "tempdir.h"
 
-#include <bytesource.h>
-#include <wxexiffile.h>
+#include "bytesource.h"
+#include "exif/wxexiffile.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>

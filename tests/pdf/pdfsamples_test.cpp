@@ -1,12 +1,12 @@
 // A report of real camera summaries, read back page by page: each page holds
 // one summary, line for line, with its columns where the text puts them.
+#include "exif/wxexiffile.h"
 #include "pdfreportfile.h"
 #include "pdftools.h"
 #include "reportpage.h"
 #include "samples.h"
 #include "summaryparagraph.h"
 #include "tempdir.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 #include <wx/tokenzr.h>

@@ -1,11 +1,11 @@
 // The EXIF text files on disk: byte order mark, CR LF line ends, the empty
 // line after each block, and every way a save can fail.
 #include "crlftextfile.h"
+#include "exif/wxexiffile.h"
 #include "fifowatch.h"
 #include "logcapture.h"
 #include "summaryfixtures.h"
 #include "tempdir.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 

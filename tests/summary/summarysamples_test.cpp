@@ -1,9 +1,9 @@
 // Real camera files from ../shared/samples rendered end to end: every photo
 // that loads gives the 43 lines in order, and a table of values read off the
 // files (their stored entries and the rendering rules) checks what they say.
+#include "exif/wxexiffile.h"
 #include "samples.h"
 #include "summaryfixtures.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rendered summary block: its exact text for default and filled records,
 // and how record values reach their lines.
+#include "exif/wxexiffile.h"
 #include "summaryfixtures.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 

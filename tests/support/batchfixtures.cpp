@@ -1,9 +1,9 @@
 #include "batchfixtures.h"
 
+#include "exif/exifsummarylines.h"
+#include "exif/wxexiffile.h"
 #include <batchsettings.h>
-#include <exifsummarylines.h>
 #include <tempdir.h>
-#include <wxexiffile.h>
 
 #include <wx/dir.h>
 #include <wx/log.h>

@@ -3,7 +3,7 @@
 // (a std::string holds a terminating NUL and often spare capacity behind it).
 #pragma once
 
-#include <wxexiffile.h>
+#include "exif/wxexiffile.h"
 
 #include <string>
 

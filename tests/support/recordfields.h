@@ -2,7 +2,7 @@
 // whole-record comparisons.
 #pragma once
 
-#include <wxexiffile.h>
+#include "exif/wxexiffile.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "summaryfixtures.h"
 
-#include "wxexiffile.h"
+#include "exif/wxexiffile.h"
 
 #include <wx/tokenzr.h>
 

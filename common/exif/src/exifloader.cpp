@@ -1,4 +1,4 @@
-#include "wxexiffile.h"
+#include "exif/wxexiffile.h"
 
 #include "bytesource.h"
 #include "exiflog.h"

@@ -1,4 +1,4 @@
-#include "wxexiffile.h"
+#include "exif/wxexiffile.h"
 
 wxEXIFFile::wxEXIFFile()
 {

@@ -1,9 +1,9 @@
 // The summary block: 43 labelled lines, every one written whatever the image
 // carried, so blocks of many images line up.
-#include "exifsummarylines.h"
+#include "exif/exifsummarylines.h"
+#include "exif/wxexiffile.h"
 #include "exiftextfield.h"
 #include "exifvaluetext.h"
-#include "wxexiffile.h"
 
 #include <algorithm>
 #include <cassert>

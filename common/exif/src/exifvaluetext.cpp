@@ -1,7 +1,7 @@
 #include "exifvaluetext.h"
 
+#include "exif/wxexiffile.h"
 #include "exiftextfield.h"
-#include "wxexiffile.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "exiftags.h"
 
-#include "wxexiffile.h"
+#include "exif/wxexiffile.h"
 
 #include <iterator>
 

@@ -1,5 +1,5 @@
+#include "exif/wxexiffile.h"
 #include "exiflog.h"
-#include "wxexiffile.h"
 
 #include "crlftextfile.h"
 #include "filenamebytes.h"
