@@ -1,6 +1,6 @@
 #include "pdfreportoutput.h"
 
-#include "exif/wxexiffile.h"
+#include "exif/summary.h"
 #include <summaryparagraph.h>
 #include <ztfilecommon.h>
 
@@ -39,7 +39,7 @@ ImageOutcome PdfReportOutput::WriteImage(int index, const wxString& inputPath, P
     }
     m_pageInUse = true;
 
-    const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(*summary));
+    const bool written = WriteSummaryParagraph(m_report, SummaryText(*summary));
     if (!written)
         ReportOutputError(m_path);
     return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;

@@ -1,5 +1,5 @@
 // Number formatting, exposure time, GPS date/time and the coded-value tables.
-#include "exif/wxexiffile.h"
+#include "exif/record.h"
 #include "exifvaluetext.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "exiftags.h"
 
-#include "exif/wxexiffile.h"
+#include "exif/record.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-// Errors of the EXIF module are logged under the member's qualified name and
-// the module name "exif" (wxLogError would record only the bare
-// function name), so a log record says exactly where it came from.
+// Errors of the EXIF module are logged under the name of the function that
+// reports them and the module name "exif", so a log record says where it
+// came from.
 #pragma once
 
 #include <wx/string.h>

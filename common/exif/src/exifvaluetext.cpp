@@ -1,6 +1,6 @@
 #include "exifvaluetext.h"
 
-#include "exif/wxexiffile.h"
+#include "exif/record.h"
 #include "exiftextfield.h"
 
 #include <charconv>
