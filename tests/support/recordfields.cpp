@@ -56,13 +56,13 @@ FieldTexts RecordFields(const ExifRecord& record)
 FieldTexts FieldsNamedIn(const ExifRecord& record, const FieldTexts& expected)
 {
     FieldTexts fields;
-    for (const auto& [name, text] : expected) {
+    for (const auto& named : expected) {
         std::string actual = "(no such field)";
         ForEachExifField(record, [&](const std::string& field, const auto& value) {
-            if (name == field)
+            if (field == named.first)
                 actual = FieldText(value);
         });
-        fields.emplace_back(name, actual);
+        fields.emplace_back(named.first, actual);
     }
     return fields;
 }
