@@ -1,5 +1,5 @@
 // The parser's edge cases, one row each: a file image built with the test
-// builder, the code ParseJpeg gives and the fields it must leave, and why the
+// builder, the result ParseJpeg gives and the fields it must leave, and why the
 // row is there. Expected values follow from the bytes each row builds. Every
 // row is parsed from a heap copy of exactly its size, so that AddressSanitizer
 // sees a read one byte past the end, and its record, whatever state the parse
