@@ -14,9 +14,11 @@ class wxSizer;
 class AboutDialog : public wxDialog
 {
 public:
+    /// buildSuffix follows the build line, extra is a line of its own before
+    /// the licence; the program's own builds have neither.
     AboutDialog(wxWindow* parent, const wxString& name, const wxString& nameVersion,
-                const wxString& notice, const wxString& licence, const wxString& buildSuffix,
-                const wxString& extra);
+                const wxString& notice, const wxString& licence,
+                const wxString& buildSuffix = wxString(), const wxString& extra = wxString());
 
     /// The build line under the name: platform and character set, then the
     /// build suffix when there is one.

@@ -29,8 +29,7 @@ bool MainApp::OnInit()
     m_busyCursor = LoadBusyCursor(kBusyCursorFile);
     wxLog::FlushActive();
 
-    AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence, m_buildText,
-                       m_extraText);
+    AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence);
     splash.m_splash = true;
     splash.ShowModal();
     frame->Show();

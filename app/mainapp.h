@@ -19,8 +19,6 @@ public:
     const wxString m_progNameVersion = VANTRELL_NAME_VERSION;
     const wxString m_rightsNotice = "Copyright (c) 2026 Torvane Software";
     const wxString m_licence = "Released under the MIT License.";
-    const wxString m_buildText;
-    const wxString m_extraText;
     wxCursor m_busyCursor;  ///< set by OnInit
 
 protected:

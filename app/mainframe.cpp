@@ -235,6 +235,6 @@ void MainFrame::OnAbout(wxCommandEvent&)
 {
     const MainApp& app = wxGetApp();
     AboutDialog about(this, app.m_progName, app.m_progNameVersion, app.m_rightsNotice,
-                      app.m_licence, app.m_buildText, app.m_extraText);
+                      app.m_licence);
     about.ShowModal();
 }

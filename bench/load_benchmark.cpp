@@ -1,6 +1,8 @@
 // Parse and render one sample photo from memory, per sample: the work
 // every output does per image, without the file system.
-#include "wxexiffile.h"
+#include "exif/parser.h"
+#include "exif/record.h"
+#include "exif/summary.h"
 
 #include <samples.h>
 #include <tempdir.h>
@@ -18,9 +20,9 @@ void ParseAndRender(benchmark::State& state, const std::string& bytes)
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     wxString text;
     for (auto _ : state) {
-        wxEXIFFile exif;
-        if (exif.ParseJpeg(data, static_cast<uint32_t>(bytes.size())) == EXIF_OK)
-            exif.FormatSummary(text);
+        ExifRecord exif;
+        if (ParseJpeg(data, static_cast<uint32_t>(bytes.size()), exif) == ParseResult::Ok)
+            text = SummaryText(RenderSummary(exif));
         benchmark::DoNotOptimize(text);
     }
     state.SetItemsProcessed(state.iterations());

@@ -1,6 +1,8 @@
 // Cost of rendering one photo's summary block, the work every output does.
 #include "summaryfixtures.h"
-#include "wxexiffile.h"
+
+#include "exif/record.h"
+#include "exif/summary.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,46 +10,46 @@
 
 namespace {
 
-void BM_FormatSummaryFilledRecord(benchmark::State& state)
+void BM_RenderSummaryFilledRecord(benchmark::State& state)
 {
-    wxEXIFFile record;
+    ExifRecord record;
     FillEveryField(record);
     wxString text;
     for (auto _ : state) {
-        record.FormatSummary(text);
+        text = SummaryBlock(record);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_FormatSummaryFilledRecord);
+BENCHMARK(BM_RenderSummaryFilledRecord);
 
-void BM_FormatSummaryUtf8(benchmark::State& state)
+void BM_RenderSummaryUtf8(benchmark::State& state)
 {
     // The form standard output and the text files write.
-    wxEXIFFile record;
+    ExifRecord record;
     FillEveryField(record);
     std::string utf8;
     for (auto _ : state) {
-        record.FormatSummary(utf8);
+        utf8 = RenderSummary(record);
         benchmark::DoNotOptimize(utf8);
     }
 }
-BENCHMARK(BM_FormatSummaryUtf8);
+BENCHMARK(BM_RenderSummaryUtf8);
 
-void BM_FormatSummaryNonAsciiText(benchmark::State& state)
+void BM_RenderSummaryNonAsciiText(benchmark::State& state)
 {
     // Windows-1252 text takes the slower decoding path.
-    wxEXIFFile record;
+    ExifRecord record;
     FillEveryField(record);
-    record.m_make = "Caf\xE9";
-    record.m_imageDescription = "Hafen \xE0 l'aube \x96 \xA9 2021";
-    record.m_copyright = "\xA9 Ann \xC9xample";
+    record.make = "Caf\xE9";
+    record.imageDescription = "Hafen \xE0 l'aube \x96 \xA9 2021";
+    record.copyright = "\xA9 Ann \xC9xample";
     wxString text;
     for (auto _ : state) {
-        record.FormatSummary(text);
+        text = SummaryBlock(record);
         benchmark::DoNotOptimize(text);
     }
 }
-BENCHMARK(BM_FormatSummaryNonAsciiText);
+BENCHMARK(BM_RenderSummaryNonAsciiText);
 
 }  // namespace
 

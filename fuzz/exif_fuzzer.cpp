@@ -1,11 +1,13 @@
 // libFuzzer target: any bytes as a whole JPEG file image through the parser,
 // the summary renderer and the spreadsheet row and, for images that parse,
 // one paragraph of a PDF report, exactly as a batch run would write them.
+#include "exif/parser.h"
+#include "exif/record.h"
+#include "exif/summary.h"
+#include "exif/summarylines.h"
 #include <csvrow.h>
-#include <exifsummarylines.h>
 #include <pdfreportfile.h>
 #include <summaryparagraph.h>
-#include <wxexiffile.h>
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -53,7 +55,7 @@ void WriteReportParagraph(const wxString& summary)
 
 /// A row holds the path, the summary's 43 values and the seven numbers: 50
 /// commas outside quotes, and no line break outside quotes but its CR LF end.
-void CheckCsvRow(const wxEXIFFile& exif)
+void CheckCsvRow(const ExifRecord& exif)
 {
     const std::string row = CsvPhotoRow("/photos/fuzz.jpg", exif);
     if (row.size() < 2 || row.compare(row.size() - 2, 2, "\r\n") != 0)
@@ -96,17 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size > UINT32_MAX)
         return 0;
-    wxEXIFFile exif;
-    const int code = exif.ParseJpeg(data, static_cast<uint32_t>(size));
-    if (code != EXIF_OK && (code < EXIF_ERR_NO_JPEG || code > EXIF_ERR_CORRUPT))
-        abort();
+    ExifRecord exif;
+    const ParseResult result = ParseJpeg(data, static_cast<uint32_t>(size), exif);
+    if (!ParseResultName(result))
+        abort();  // a value that is none of the named results
     // The batch run renders only images that parsed; a record left half
     // filled by a failed parse must render too, as a block and as a row.
-    wxString summary;
-    if (!exif.FormatSummary(summary))
-        abort();
+    const wxString summary = SummaryText(RenderSummary(exif));
     CheckCsvRow(exif);
-    if (code == EXIF_OK)
+    if (result == ParseResult::Ok)
         WriteReportParagraph(summary);
     return 0;
 }

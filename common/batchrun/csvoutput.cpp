@@ -4,11 +4,11 @@
 
 #include "csvrow.h"
 
+#include "exif/record.h"
 #include <crlftextfile.h>
-#include <wxexiffile.h>
 
 namespace {
-std::string RenderCsvRow(const wxString& inputPath, const wxEXIFFile& record)
+std::string RenderCsvRow(const wxString& inputPath, const ExifRecord& record)
 {
     return CsvPhotoRow(FileNameAsText(inputPath), record);
 }

@@ -2,8 +2,8 @@
 
 #include "csvtext.h"
 
-#include <exifsummarylines.h>
-#include <wxexiffile.h>
+#include "exif/record.h"
+#include "exif/summarylines.h"
 
 #include <cmath>
 #include <iterator>
@@ -37,29 +37,29 @@ Number UnlessZero(double value)
 struct NumberColumn
 {
     const char* name;
-    Number (*value)(const wxEXIFFile& record);
+    Number (*value)(const ExifRecord& record);
 };
 
 const NumberColumn kNumberColumns[] = {
     {"Latitude",
-     [](const wxEXIFFile& r) {
-         return HasPosition(r.m_gps) ? Number(Signed(r.m_gps.latitude, r.m_gps.latRef == 'S'))
-                                     : std::nullopt;
+     [](const ExifRecord& r) {
+         return HasPosition(r.gps) ? Number(Signed(r.gps.latitude, r.gps.latRef == 'S'))
+                                   : std::nullopt;
      }},
     {"Longitude",
-     [](const wxEXIFFile& r) {
-         return HasPosition(r.m_gps) ? Number(Signed(r.m_gps.longitude, r.m_gps.lonRef == 'W'))
-                                     : std::nullopt;
+     [](const ExifRecord& r) {
+         return HasPosition(r.gps) ? Number(Signed(r.gps.longitude, r.gps.lonRef == 'W'))
+                                   : std::nullopt;
      }},
     // The parser has already made an altitude below sea level negative.
     {"Altitude (m)",
-     [](const wxEXIFFile& r) {
-         return r.m_gps.altitudeRead ? Number(r.m_gps.altitude) : std::nullopt;
+     [](const ExifRecord& r) {
+         return r.gps.altitudeRead ? Number(r.gps.altitude) : std::nullopt;
      }},
-    {"Exposure time (s)", [](const wxEXIFFile& r) { return UnlessZero(r.m_exposureTime); }},
-    {"F-number", [](const wxEXIFFile& r) { return UnlessZero(r.m_fNumber); }},
-    {"ISO", [](const wxEXIFFile& r) { return UnlessZero(r.m_isoSpeed); }},
-    {"Focal length (mm)", [](const wxEXIFFile& r) { return UnlessZero(r.m_focalLength); }},
+    {"Exposure time (s)", [](const ExifRecord& r) { return UnlessZero(r.exposureTime); }},
+    {"F-number", [](const ExifRecord& r) { return UnlessZero(r.fNumber); }},
+    {"ISO", [](const ExifRecord& r) { return UnlessZero(r.isoSpeed); }},
+    {"Focal length (mm)", [](const ExifRecord& r) { return UnlessZero(r.focalLength); }},
 };
 
 constexpr size_t kColumnCount = 1 + kSummaryLineCount + std::size(kNumberColumns);
@@ -80,7 +80,7 @@ std::string CsvHeaderRow()
     return row;
 }
 
-std::string CsvPhotoRow(const std::string& pathUtf8, const wxEXIFFile& record)
+std::string CsvPhotoRow(const std::string& pathUtf8, const ExifRecord& record)
 {
     std::vector<std::string> cells;
     cells.reserve(kColumnCount);

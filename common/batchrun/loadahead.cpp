@@ -30,7 +30,7 @@ void ReturnFreedFileData()
 
 /// The file's size, as the bound on what loading it may hold; 0 when it
 /// cannot be examined (the load then reports why).
-uint64_t FileSize(const wxString& path)
+uint64_t LoadedBytesBound(const wxString& path)
 {
     struct stat info;
     if (stat(FileNameBytes(path), &info) != 0)
@@ -218,7 +218,7 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
         const wxString path(SlotOf(index).path);  // this thread's own copy
         lock.unlock();
         const bool ahead = !m_filter || m_filter(path);
-        const uint64_t bytes = ahead ? FileSize(path) : 0;
+        const uint64_t bytes = ahead ? LoadedBytesBound(path) : 0;
 
         lock.lock();
         Wait(m_admission, m_waitingForAdmission, lock, [&] {

@@ -1,7 +1,7 @@
 #include "pdfreportoutput.h"
 
+#include "exif/summary.h"
 #include <summaryparagraph.h>
-#include <wxexiffile.h>
 #include <ztfilecommon.h>
 
 bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
@@ -39,7 +39,7 @@ ImageOutcome PdfReportOutput::WriteImage(int index, const wxString& inputPath, P
     }
     m_pageInUse = true;
 
-    const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(*summary));
+    const bool written = WriteSummaryParagraph(m_report, SummaryText(*summary));
     if (!written)
         ReportOutputError(m_path);
     return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;

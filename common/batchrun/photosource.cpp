@@ -1,21 +1,21 @@
 #include "photosource.h"
 
+#include "exif/loader.h"
+#include "exif/record.h"
+#include "exif/summary.h"
 #include <filenamebytes.h>
-#include <wxexiffile.h>
 
 #include <wx/log.h>
 
-std::string RenderSummaryBlock(const wxString&, const wxEXIFFile& record)
+std::string RenderSummaryBlock(const wxString&, const ExifRecord& record)
 {
-    std::string block;
-    record.FormatSummary(block);  // only joins the lines: never false
-    return block;
+    return RenderSummary(record);
 }
 
 std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto render)
 {
-    wxEXIFFile exif;
-    if (!exif.Load(inputPath)) {
+    ExifRecord exif;
+    if (!LoadExifRecord(inputPath, exif)) {
         wxLogError(wxS("Error on input file: %s\n"), FileNameForMessage(inputPath));
         return std::nullopt;
     }

@@ -9,15 +9,15 @@
 #include <optional>
 #include <string>
 
-class wxEXIFFile;
+struct ExifRecord;
 
 /// Renders a loaded photo as an output writes it (the summary block, a
 /// spreadsheet row). A plain function, because it runs in loader threads:
 /// it reads nothing but its arguments.
-using RenderPhoto = std::string (*)(const wxString& inputPath, const wxEXIFFile& record);
+using RenderPhoto = std::string (*)(const wxString& inputPath, const ExifRecord& record);
 
 /// The summary block as UTF-8: what every output but the spreadsheet writes.
-std::string RenderSummaryBlock(const wxString& inputPath, const wxEXIFFile& record);
+std::string RenderSummaryBlock(const wxString& inputPath, const ExifRecord& record);
 
 /// Loads one input and renders it; nothing when it does not load.
 using LoadFunction = std::function<std::optional<std::string>(const wxString& inputPath)>;

@@ -4,8 +4,8 @@
 #include "folderentries.h"
 #include "outputpathguard.h"
 
+#include "exif/textwriter.h"
 #include <filenamebytes.h>
-#include <wxexiffile.h>
 #include <ztfilecommon.h>
 
 #include <wx/log.h>
@@ -66,8 +66,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath
         return choice == OverwriteChoice::KeepNumbered && ztFileCommon::MakeNumberedName(file) &&
                !m_guard.IsInput(file.GetFullPath());
     };
-    const bool saved =
-        wxEXIFFile::SaveSummaryText(*summary, outputFile, existing, inputTime, takeNextNumber);
+    const bool saved = SaveSummaryText(*summary, outputFile, existing, inputTime, takeNextNumber);
     const wxString outputPath = outputFile.GetFullPath();
     m_guard.MarkWritten(outputPath);
     if (!saved) {

@@ -1,7 +1,7 @@
 #include "singletextoutput.h"
 
+#include "exif/textwriter.h"
 #include <crlftextfile.h>
-#include <wxexiffile.h>
 
 bool SingleTextOutput::Open(const wxString& path)
 {
@@ -29,7 +29,7 @@ ImageOutcome SingleTextOutput::WriteImage(int index, const wxString& inputPath, 
         WriteTextWithCrLf(m_file.File(), "\f\n");
     m_imageWritten = true;
     WriteTextWithCrLf(m_file.File(), wxString('=', 80) + "\n");
-    if (!wxEXIFFile::WriteSummaryText(m_file.File(), *summary)) {
+    if (!WriteSummaryText(m_file.File(), *summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;
         return ImageOutcome::StopRun;

@@ -2,10 +2,12 @@
 // header, the summary's values cell by cell, quoting, the formula guard and
 // the plain numbers.
 #include "batchfixtures.h"
+#include "summaryfixtures.h"
 
+#include "exif/record.h"
+#include "exif/summary.h"
 #include <csvreadback.h>
 #include <csvrow.h>
-#include <wxexiffile.h>
 
 #include <gtest/gtest.h>
 
@@ -14,51 +16,33 @@ namespace {
 constexpr size_t kColumns = 1 + 43 + 7;
 
 /// A record as a camera with GPS fills it.
-wxEXIFFile CameraRecord()
+ExifRecord CameraRecord()
 {
-    wxEXIFFile record;
-    record.m_fileName = "IMG_0042.jpg";
-    record.m_make = "Canon";
-    record.m_model = "Canon EOS 5D Mark III";
-    record.m_orientation = 6;
-    record.m_xResolution = 72;
-    record.m_resolutionUnit = 2;
-    record.m_imageWidth = 5760;
-    record.m_dateTimeOriginal = "2021:03:22 18:04:01";
-    record.m_exposureTime = 1.0 / 125;
-    record.m_fNumber = 2.8;
-    record.m_isoSpeed = 400;
-    record.m_exposureBias = -0.7;
-    record.m_focalLength = 50;
-    ExifGpsInfo& gps = record.m_gps;
-    gps.latDegrees = 33;
-    gps.latMinutes = 52;
-    gps.latSeconds = 4.8;
-    gps.latRef = 'S';
-    gps.latitude = -(52.0 / 60 + 33 + 4.8 / 3600);
-    gps.lonDegrees = 151;
-    gps.lonMinutes = 12;
-    gps.lonSeconds = 30.6;
-    gps.lonRef = 'E';
-    gps.longitude = 12.0 / 60 + 151 + 30.6 / 3600;
-    gps.altitude = 58.5;
-    gps.latitudeRead = gps.longitudeRead = gps.altitudeRead = true;
+    ExifRecord record;
+    record.fileName = "IMG_0042.jpg";
+    record.make = "Canon";
+    record.model = "Canon EOS 5D Mark III";
+    record.orientation = 6;
+    record.xResolution = 72;
+    record.resolutionUnit = 2;
+    record.imageWidth = 5760;
+    record.dateTimeOriginal = "2021:03:22 18:04:01";
+    record.exposureTime = 1.0 / 125;
+    record.fNumber = 2.8;
+    record.isoSpeed = 400;
+    record.exposureBias = -0.7;
+    record.focalLength = 50;
+    ExifGpsInfo& gps = record.gps;
+    FillGpsPosition(gps);
     gps.dateStamp = "2021:03:22";
     gps.timeHour = 7;
-    record.m_lens.lensModel = "EF24-105mm f/4L IS USM";
+    record.lens.lensModel = "EF24-105mm f/4L IS USM";
     return record;
-}
-
-std::string Block(const wxEXIFFile& record)
-{
-    std::string block;
-    record.FormatSummary(block);
-    return block;
 }
 
 /// The rows of records, each under its path, read back as one spreadsheet.
 std::vector<std::vector<std::string>>
-ReadRows(const std::vector<std::pair<std::string, wxEXIFFile>>& photos)
+ReadRows(const std::vector<std::pair<std::string, ExifRecord>>& photos)
 {
     std::string csv = CsvHeaderRow();
     for (const auto& [path, record] : photos)
@@ -94,29 +78,29 @@ TEST(CsvRow, HeaderNamesThePathTheSummaryLinesAndTheNumbers)
 
 TEST(CsvRow, EachCellIsItsSummaryLinesValueThenThePlainNumbers)
 {
-    const wxEXIFFile camera = CameraRecord();
-    const wxEXIFFile empty;
+    const ExifRecord camera = CameraRecord();
+    const ExifRecord empty;
     const auto rows = ReadRows({{"/photos/IMG_0042.jpg", camera}, {"/photos/none.jpg", empty}});
     ASSERT_EQ(rows.size(), 3u);
 
     EXPECT_EQ(rows[1][0], "/photos/IMG_0042.jpg");
-    EXPECT_EQ(Cells(rows[1], 1, 43), SummaryValues(Block(camera)));
+    EXPECT_EQ(Cells(rows[1], 1, 43), SummaryValues(RenderSummary(camera)));
     EXPECT_EQ(rows[1][23], "-0.7 EV");  // the program's own text, not a formula
     EXPECT_EQ(Cells(rows[1], 44, 7), (std::vector<std::string>{"-33.868", "151.2085", "58.5",
                                                                "0.008", "2.8", "400", "50"}));
     // A record of defaults: its block's zeros and words, and no numbers at all.
-    EXPECT_EQ(Cells(rows[2], 1, 43), SummaryValues(Block(empty)));
+    EXPECT_EQ(Cells(rows[2], 1, 43), SummaryValues(RenderSummary(empty)));
     EXPECT_EQ(Cells(rows[2], 44, 7), std::vector<std::string>(7, ""));
 }
 
 TEST(CsvRow, QuotesLineBreaksAndNonAsciiTextSurvive)
 {
-    wxEXIFFile record = CameraRecord();
-    record.m_make = "Canon, Inc.";
-    record.m_model = "EOS \"5D\"";
-    record.m_imageDescription = "Harbour\nat dusk";
-    record.m_copyright = "\xA9 Ann\r\nExample";            // Windows-1252
-    record.m_lens.lensModel = "Caf\xC3\xA9 \xE2\x82\xAC";  // UTF-8
+    ExifRecord record = CameraRecord();
+    record.make = "Canon, Inc.";
+    record.model = "EOS \"5D\"";
+    record.imageDescription = "Harbour\nat dusk";
+    record.copyright = "\xA9 Ann\r\nExample";            // Windows-1252
+    record.lens.lensModel = "Caf\xC3\xA9 \xE2\x82\xAC";  // UTF-8
     const std::string path = "/photos/\xC3\xA9t\xC3\xA9/a, \"b\".jpg";
     const std::string row = CsvPhotoRow(path, record);
     EXPECT_NE(row.find(",\"Canon, Inc.\",\"EOS \"\"5D\"\"\","), std::string::npos) << row;
@@ -124,7 +108,7 @@ TEST(CsvRow, QuotesLineBreaksAndNonAsciiTextSurvive)
     const auto rows = ReadRows({{path, record}});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[1][0], path);
-    EXPECT_EQ(Cells(rows[1], 1, 43), SummaryValues(Block(record)));
+    EXPECT_EQ(Cells(rows[1], 1, 43), SummaryValues(RenderSummary(record)));
     EXPECT_EQ(rows[1][5], "Harbour\nat dusk");
     EXPECT_EQ(rows[1][7], "\xC2\xA9 Ann\r\nExample");
     EXPECT_EQ(rows[1][40], "Caf\xC3\xA9 \xE2\x82\xAC");
@@ -132,14 +116,14 @@ TEST(CsvRow, QuotesLineBreaksAndNonAsciiTextSurvive)
 
 TEST(CsvRow, FormulaGuardOnPhotoTextOnly)
 {
-    std::vector<std::pair<std::string, wxEXIFFile>> photos;
+    std::vector<std::pair<std::string, ExifRecord>> photos;
     const std::vector<std::string> leads = {"=", "+", "-", "@", "\t", "\r"};
     for (const std::string& lead : leads) {
-        wxEXIFFile record = CameraRecord();
-        record.m_fileName = lead + "cmd.jpg";
-        record.m_make = lead + "SUM(A1:A9)";
-        record.m_gps.dateStamp = lead + "1+1";
-        record.m_lens.lensModel = lead + "HYPERLINK(\"http://example.com\")";
+        ExifRecord record = CameraRecord();
+        record.fileName = lead + "cmd.jpg";
+        record.make = lead + "SUM(A1:A9)";
+        record.gps.dateStamp = lead + "1+1";
+        record.lens.lensModel = lead + "HYPERLINK(\"http://example.com\")";
         photos.emplace_back(lead + "relative/path.jpg", record);
     }
     const auto rows = ReadRows(photos);
@@ -166,65 +150,65 @@ TEST(CsvRow, PlainNumbersOnlyWhereThePhotoHoldsThem)
     struct Case
     {
         const char* what;
-        void (*change)(wxEXIFFile&);
+        void (*change)(ExifRecord&);
         std::vector<std::string> numbers;  ///< latitude to focal length
     };
     const Case cases[] = {
         {"north and west",
-         [](wxEXIFFile& r) {
-             r.m_gps.latRef = 'N';
-             r.m_gps.latitude = 40.658419;
-             r.m_gps.lonRef = 'W';
-             r.m_gps.longitude = -73.993354;
+         [](ExifRecord& r) {
+             r.gps.latRef = 'N';
+             r.gps.latitude = 40.658419;
+             r.gps.lonRef = 'W';
+             r.gps.longitude = -73.993354;
          },
          {"40.658419", "-73.993354", "58.5", "0.008", "2.8", "400", "50"}},
         {"no GPS at all",
-         [](wxEXIFFile& r) { r.m_gps = wxEXIFFile().m_gps; },
+         [](ExifRecord& r) { r.gps = ExifRecord().gps; },
          {"", "", "", "0.008", "2.8", "400", "50"}},
         {"coordinates without reference letters",
-         [](wxEXIFFile& r) { r.m_gps.latRef = r.m_gps.lonRef = '?'; },
+         [](ExifRecord& r) { r.gps.latRef = r.gps.lonRef = '?'; },
          {"", "", "58.5", "0.008", "2.8", "400", "50"}},
         {"reference letters that are no direction",
-         [](wxEXIFFile& r) { r.m_gps.latRef = 'E'; },
+         [](ExifRecord& r) { r.gps.latRef = 'E'; },
          {"", "", "58.5", "0.008", "2.8", "400", "50"}},
         {"latitude without longitude",
-         [](wxEXIFFile& r) { r.m_gps.longitudeRead = false; },
+         [](ExifRecord& r) { r.gps.longitudeRead = false; },
          {"", "", "58.5", "0.008", "2.8", "400", "50"}},
         {"a reference letter negates once, whatever the stored sign",
-         [](wxEXIFFile& r) { r.m_gps.latitude = -r.m_gps.latitude; },
+         [](ExifRecord& r) { r.gps.latitude = -r.gps.latitude; },
          {"-33.868", "151.2085", "58.5", "0.008", "2.8", "400", "50"}},
         {"below sea level",
-         [](wxEXIFFile& r) {
-             r.m_gps.altitudeRef = 1;
-             r.m_gps.altitude = -14.28;
+         [](ExifRecord& r) {
+             r.gps.altitudeRef = 1;
+             r.gps.altitude = -14.28;
          },
          {"-33.868", "151.2085", "-14.28", "0.008", "2.8", "400", "50"}},
         {"at sea level, read",
-         [](wxEXIFFile& r) { r.m_gps.altitude = 0; },
+         [](ExifRecord& r) { r.gps.altitude = 0; },
          {"-33.868", "151.2085", "0", "0.008", "2.8", "400", "50"}},
         {"an altitude reference alone",
-         [](wxEXIFFile& r) {
-             r.m_gps.altitudeRead = false;
-             r.m_gps.altitude = 0;
-             r.m_gps.altitudeRef = 1;
+         [](ExifRecord& r) {
+             r.gps.altitudeRead = false;
+             r.gps.altitude = 0;
+             r.gps.altitudeRef = 1;
          },
          {"-33.868", "151.2085", "", "0.008", "2.8", "400", "50"}},
         {"no exposure, F-number, ISO or focal length",
-         [](wxEXIFFile& r) { r.m_exposureTime = r.m_fNumber = r.m_focalLength = r.m_isoSpeed = 0; },
+         [](ExifRecord& r) { r.exposureTime = r.fNumber = r.focalLength = r.isoSpeed = 0; },
          {"-33.868", "151.2085", "58.5", "", "", "", ""}},
         {"values the summary shows in exponential form",
-         [](wxEXIFFile& r) {
-             r.m_exposureTime = 4294967295.0;
-             r.m_focalLength = 0.0005;
+         [](ExifRecord& r) {
+             r.exposureTime = 4294967295.0;
+             r.focalLength = 0.0005;
          },
          {"-33.868", "151.2085", "58.5", "4294967295", "2.8", "400", "0.0005"}},
         {"the shortest exposures",
-         [](wxEXIFFile& r) { r.m_exposureTime = 1.0 / 8000; },
+         [](ExifRecord& r) { r.exposureTime = 1.0 / 8000; },
          {"-33.868", "151.2085", "58.5", "0.000125", "2.8", "400", "50"}},
     };
-    std::vector<std::pair<std::string, wxEXIFFile>> photos;
+    std::vector<std::pair<std::string, ExifRecord>> photos;
     for (const Case& c : cases) {
-        wxEXIFFile record = CameraRecord();
+        ExifRecord record = CameraRecord();
         c.change(record);
         photos.emplace_back(c.what, record);
     }
@@ -234,7 +218,7 @@ TEST(CsvRow, PlainNumbersOnlyWhereThePhotoHoldsThem)
         EXPECT_EQ(Cells(rows[i + 1], 44, 7), cases[i].numbers) << cases[i].what;
 
     // What the summary itself shows for the exponential case.
-    const std::vector<std::string> values = SummaryValues(Block(photos[10].second));
+    const std::vector<std::string> values = SummaryValues(RenderSummary(photos[10].second));
     EXPECT_EQ(values[17], "4.294967e+09 s");
     EXPECT_EQ(values[27], "5.000000e-04 mm");
 }

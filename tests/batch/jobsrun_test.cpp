@@ -10,6 +10,7 @@
 #include <logcapture.h>
 #include <pdftools.h>
 #include <photos.h>
+#include <processreads.h>
 #include <samples.h>
 #include <tempdir.h>
 
@@ -18,31 +19,10 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-/// Bytes this process has read so far, by any thread (rchar), and the size
-/// of the report it was taken from, whose reading counts too.
-struct BytesRead
-{
-    uint64_t total = 0;
-    uint64_t report = 0;
-};
-
-BytesRead BytesReadSoFar()
-{
-    std::ifstream io("/proc/self/io");
-    const std::string report((std::istreambuf_iterator<char>(io)),
-                             std::istreambuf_iterator<char>());
-    const size_t at = report.find("rchar: ");
-    if (at == std::string::npos)
-        ADD_FAILURE() << "no rchar in /proc/self/io";
-    return {at == std::string::npos ? 0 : std::stoull(report.substr(at + 7)), report.size()};
-}
 
 /// Everything a run shows, and what it read.
 struct RunTrace
@@ -80,7 +60,7 @@ RunTrace TraceRun(BatchSettings settings, int jobs, ScriptedHost& host)
     RunTrace trace;
     const BytesRead before = BytesReadSoFar();
     trace.extracted = BatchRun(settings, host).Execute().extracted;
-    trace.bytesRead = BytesReadSoFar().total - before.total - before.report;
+    trace.bytesRead = BytesReadBetween(before, BytesReadSoFar());
     trace.calls = host.calls;
     for (const CapturedLog& record : log.Records())
         trace.messages.push_back(std::to_string(record.level) + " " +

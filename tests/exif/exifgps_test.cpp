@@ -13,8 +13,8 @@ ExifGpsInfo ParseGps(std::vector<TiffEntry> entries, ByteOrder order = ByteOrder
     tiff.ifd0.push_back(Ascii(0x010F, "Make"));
     tiff.gps = std::move(entries);
     const ParsedImage outcome = ParseExactCopy(ExifJpeg(tiff));
-    EXPECT_EQ(outcome.code, EXIF_OK);
-    return outcome.record.m_gps;
+    EXPECT_EQ(outcome.result, ParseResult::Ok);
+    return outcome.record.gps;
 }
 
 TiffEntry Latitude()
@@ -116,15 +116,15 @@ TEST(GpsRules, DirectoryBounds)
     beyond.gps.push_back(Latitude());
     beyond.gpsPointer.WithValueField(0xFFFFFFFA);
     const ParsedImage skipped = ParseExactCopy(ExifJpeg(beyond));
-    EXPECT_EQ(skipped.code, EXIF_OK);
-    EXPECT_EQ(skipped.record.m_gps.latDegrees, 0.0);
+    EXPECT_EQ(skipped.result, ParseResult::Ok);
+    EXPECT_EQ(skipped.record.gps.latDegrees, 0.0);
 
     TiffBlock overlong = beyond;
     overlong.gpsPointer.valueField = static_cast<uint32_t>(overlong.Bytes().size());
     overlong.trailer = std::string("\x10\x00\x00\x00", 4);  // 16 entries, none there
     const ParsedImage corrupt = ParseExactCopy(ExifJpeg(overlong));
-    EXPECT_EQ(corrupt.code, EXIF_ERR_CORRUPT);
-    EXPECT_EQ(corrupt.record.m_make, "Make");
+    EXPECT_EQ(corrupt.result, ParseResult::Corrupt);
+    EXPECT_EQ(corrupt.record.make, "Make");
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Loading a file: the checks before reading, the record's file name, and the
 // exact messages with the function names their log records carry.
 #include "asnobody.h"
+#include "exif/loader.h"
+#include "exif/record.h"
 #include "filenamebytes.h"
 #include "jpegbuilder.h"
 #include "logcapture.h"
 #include "photos.h"
 #include "tempdir.h"
-#include "wxexiffile.h"
+
+#include "openfileloader.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>
@@ -31,7 +34,7 @@ const wxString kPrefix = "EXIF PARSE ERROR - ";
 struct LoadOutcome
 {
     bool loaded;
-    wxEXIFFile record;
+    ExifRecord record;
     std::vector<CapturedLog> log;
 };
 
@@ -39,7 +42,7 @@ LoadOutcome LoadPath(const wxString& path)
 {
     LogCapture capture;
     LoadOutcome outcome{false, {}, {}};
-    outcome.loaded = outcome.record.Load(path);
+    outcome.loaded = LoadExifRecord(path, outcome.record);
     outcome.log = capture.Records();
     return outcome;
 }
@@ -48,7 +51,7 @@ void ExpectSingleError(const LoadOutcome& outcome, const wxString& message,
                        const wxString& function)
 {
     EXPECT_FALSE(outcome.loaded);
-    EXPECT_EQ(outcome.record.m_fileName, "");
+    EXPECT_EQ(outcome.record.fileName, "");
     ASSERT_EQ(outcome.log.size(), 1u);
     EXPECT_EQ(outcome.log[0].level, wxLOG_Error);
     EXPECT_EQ(outcome.log[0].message, message);
@@ -63,15 +66,15 @@ TEST(Load, ReadsAndParsesAFile)
     const LoadOutcome outcome = LoadPath(dir.Write("photo.jpg", ExifJpeg(MakeOnly("Loaded"))));
     EXPECT_TRUE(outcome.loaded);
     EXPECT_TRUE(outcome.log.empty());
-    EXPECT_EQ(outcome.record.m_make, "Loaded");
-    EXPECT_EQ(outcome.record.m_fileName, "photo.jpg");
+    EXPECT_EQ(outcome.record.make, "Loaded");
+    EXPECT_EQ(outcome.record.fileName, "photo.jpg");
 }
 
 TEST(Load, ParseErrorsReportTheirText)
 {
     TempDir dir;
     const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    const wxString function = "wxEXIFFile::ExifParseErrorMessage";
+    const wxString function = "LogParseError";
     ExpectSingleError(LoadPath(dir.Write("empty.jpg", "")),
                       kPrefix + "No JPEG markers, invalid JPEG file.", function);
     ExpectSingleError(LoadPath(dir.Write("image.png", png)),
@@ -158,7 +161,7 @@ SwapOutcome LoadRepeatedlyInChild(const wxString& path, int count)
         SwapOutcome outcome;
         for (int i = 0; i < count; ++i) {
             const LoadOutcome load = LoadPath(path);
-            if (load.loaded && load.record.m_make == "Loaded")
+            if (load.loaded && load.record.make == "Loaded")
                 ++outcome.loaded;
             else if (load.log.size() == 1 &&
                      load.log[0].message == "Error - not a regular file:\n" + path)
@@ -248,84 +251,91 @@ TEST(Load, FileNameCountsUtf16Units)
     TempDir dir;
     const std::string photo = ExifJpeg(MakeOnly("Loaded"));
     // U+00E9 and U+03BC are one unit each, U+1F600 two (a surrogate pair).
-    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("caf\xC3\xA9.jpg"), photo)).record.m_fileName,
+    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("caf\xC3\xA9.jpg"), photo)).record.fileName,
               "caf_.jpg");
-    EXPECT_EQ(LoadPath(dir.Write(wxString::FromUTF8("Olympus \xCE\xBC 800.JPG"), photo))
-                  .record.m_fileName,
-              "Olympus _ 800.JPG");
+    EXPECT_EQ(
+        LoadPath(dir.Write(wxString::FromUTF8("Olympus \xCE\xBC 800.JPG"), photo)).record.fileName,
+        "Olympus _ 800.JPG");
     // A byte that is not part of valid UTF-8 is one character.
-    EXPECT_EQ(LoadPath(dir.Write(FileNameFromBytes("Fuji\xFF.jpg"), photo)).record.m_fileName,
+    EXPECT_EQ(LoadPath(dir.Write(FileNameFromBytes("Fuji\xFF.jpg"), photo)).record.fileName,
               "Fuji_.jpg");
     const wxString emoji = wxString::FromUTF8("a\xF0\x9F\x98\x80"
                                               "b.jpg");
     const LoadOutcome outcome = LoadPath(dir.Write(emoji, photo));
     EXPECT_TRUE(outcome.loaded);
-    EXPECT_EQ(outcome.record.m_fileName, "a__b.jpg");
+    EXPECT_EQ(outcome.record.fileName, "a__b.jpg");
 }
 
 TEST(Load, FailureLeavesNoFileNameFromAnEarlierLoad)
 {
     TempDir dir;
-    wxEXIFFile record;
+    ExifRecord record;
     wxLogNull quiet;
-    ASSERT_TRUE(record.Load(dir.Write("ok.jpg", ExifJpeg(MakeOnly("Loaded")))));
-    ASSERT_EQ(record.m_fileName, "ok.jpg");
-    EXPECT_FALSE(record.Load(dir.Write("bad.jpg", "not a jpeg")));
-    EXPECT_EQ(record.m_fileName, "");
-    EXPECT_EQ(record.m_make, "");
+    ASSERT_TRUE(LoadExifRecord(dir.Write("ok.jpg", ExifJpeg(MakeOnly("Loaded"))), record));
+    ASSERT_EQ(record.fileName, "ok.jpg");
+    EXPECT_FALSE(LoadExifRecord(dir.Write("bad.jpg", "not a jpeg"), record));
+    EXPECT_EQ(record.fileName, "");
+    EXPECT_EQ(record.make, "");
 }
 
-TEST(LoadFromFile, StreamThatIsNotOkFailsSilently)
+TEST(LoadOpenFile, FileWithoutASizeIsAReadError)
 {
-    wxFFile closed;
-    wxFFileInputStream stream(closed);
+    // A pipe cannot be sized by seeking: it is reported as a read error,
+    // never read until its writer ends.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
     LogCapture capture;
-    wxEXIFFile record;
-    EXPECT_FALSE(record.LoadFromFile(stream));
-    EXPECT_TRUE(capture.Records().empty());
+    ExifRecord record;
+    EXPECT_FALSE(LoadOpenFile(ends[0], record));
+    close(ends[0]);
+    close(ends[1]);
+    ASSERT_EQ(capture.Records().size(), 1u);
+    EXPECT_EQ(capture.Records()[0].message,
+              "File Input Stream Error: Bytes read = 0, File size = -1");
+    EXPECT_EQ(capture.Records()[0].function, "LoadOpenFile");
 }
 
-TEST(LoadFromFile, ReadsFromTheStartWhateverThePosition)
+TEST(LoadOpenFile, ReadsFromTheStartWhateverThePosition)
 {
     TempDir dir;
-    wxFFileInputStream stream(dir.Write("photo.jpg", ExifJpeg(MakeOnly("Loaded"))), "rb");
-    stream.SeekI(10);
-    wxEXIFFile record;
-    EXPECT_TRUE(record.LoadFromFile(stream));
-    EXPECT_EQ(record.m_make, "Loaded");
-    EXPECT_TRUE(stream.IsOk());  // left open for the caller
+    const int fd = open(FileNameBytes(dir.Write("photo.jpg", ExifJpeg(MakeOnly("Loaded")))),
+                        O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(lseek(fd, 10, SEEK_SET), 10);
+    ExifRecord record;
+    EXPECT_TRUE(LoadOpenFile(fd, record));
+    EXPECT_EQ(record.make, "Loaded");
+    close(fd);
 }
 
-TEST(ExifParseErrorMessage, TextsByCode)
+TEST(LogParseError, TextsByResult)
 {
-    const std::pair<int, const char*> texts[] = {
-        {EXIF_ERR_NO_JPEG, "No JPEG markers, invalid JPEG file."},
-        {EXIF_ERR_NO_EXIF, "No EXIF header found in JPEG file."},
-        {EXIF_ERR_BYTE_ORDER,
+    const std::pair<ParseResult, const char*> texts[] = {
+        {ParseResult::NoJpeg, "No JPEG markers, invalid JPEG file."},
+        {ParseResult::NoExif, "No EXIF header found in JPEG file."},
+        {ParseResult::ByteOrder,
          "Byte alignment specified in EXIF file unknown (not Motorola or Intel)."},
-        {EXIF_ERR_CORRUPT, "EXIF header found, but data corrupted."},
-        {1986, "Unknown error."},
-        {-1, "Unknown error."},
+        {ParseResult::Corrupt, "EXIF header found, but data corrupted."},
     };
-    for (const auto& [code, text] : texts) {
+    for (const auto& [result, text] : texts) {
         LogCapture capture;
-        wxEXIFFile::ExifParseErrorMessage(code);
-        ASSERT_EQ(capture.Records().size(), 1u) << code;
+        LogParseError(result);
+        ASSERT_EQ(capture.Records().size(), 1u) << ParseResultName(result);
         EXPECT_EQ(capture.Records()[0].message, kPrefix + text);
         EXPECT_EQ(capture.Records()[0].level, wxLOG_Error);
-        EXPECT_EQ(capture.Records()[0].function, "wxEXIFFile::ExifParseErrorMessage");
+        EXPECT_EQ(capture.Records()[0].function, "LogParseError");
     }
     LogCapture capture;
-    wxEXIFFile::ExifParseErrorMessage(EXIF_OK);
+    LogParseError(ParseResult::Ok);
     EXPECT_TRUE(capture.Records().empty());
 }
 
-TEST(ExifParseErrorMessage, SilencedByLogNull)
+TEST(LogParseError, SilencedByLogNull)
 {
     LogCapture capture;
     {
         wxLogNull quiet;
-        wxEXIFFile::ExifParseErrorMessage(EXIF_ERR_CORRUPT);
+        LogParseError(ParseResult::Corrupt);
     }
     EXPECT_TRUE(capture.Records().empty());
 }

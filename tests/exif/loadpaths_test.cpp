@@ -5,16 +5,17 @@
 #include "exactparse.h"
 #include "logcapture.h"
 #include "photos.h"
+#include "processreads.h"
 #include "recordfields.h"
 #include "samples.h"
 #include "tempdir.h"
 
-#include <bytesource.h>
-#include <wxexiffile.h>
+#include "bytesource.h"
+#include "openfileloader.h"
+#include "sourceparser.h"
 
 #include <wx/dir.h>
 #include <wx/ffile.h>
-#include <wx/wfstream.h>
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ namespace {
 struct LoadResult
 {
     bool loaded = false;
-    wxEXIFFile record;
+    ExifRecord record;
     std::vector<CapturedLog> log;
 };
 
@@ -34,7 +35,7 @@ auto Comparable(const LoadResult& r)
     std::vector<std::tuple<wxLogLevel, wxString, wxString>> log;
     for (const CapturedLog& entry : r.log)
         log.emplace_back(entry.level, entry.message, entry.function);
-    return std::make_tuple(r.loaded, r.record.m_intelByteOrder, RecordFields(r.record), log);
+    return std::make_tuple(r.loaded, r.record.intelByteOrder, RecordFields(r.record), log);
 }
 
 /// What loading gave when the loader read every byte: the parse of the whole
@@ -44,8 +45,8 @@ LoadResult ParseWholeFile(const std::string& bytes)
     LoadResult result;
     LogCapture capture;
     const ParsedImage parsed = ParseExactCopy(bytes);
-    wxEXIFFile::ExifParseErrorMessage(parsed.code);
-    result.loaded = parsed.code == EXIF_OK;
+    LogParseError(parsed.result);
+    result.loaded = parsed.result == ParseResult::Ok;
     result.record = parsed.record;
     result.log = capture.Records();
     return result;
@@ -55,9 +56,8 @@ LoadResult LoadThroughLoader(const wxString& path)
 {
     LoadResult result;
     wxFFile file(path, "rb");
-    wxFFileInputStream stream(file);
     LogCapture capture;
-    result.loaded = result.record.LoadFromFile(stream);
+    result.loaded = LoadOpenFile(fileno(file.fp()), result.record);
     result.log = capture.Records();
     return result;
 }
@@ -74,10 +74,12 @@ ReadPath PathFor(const wxString& path)
     wxFFile file(path, "rb");
     const auto size = static_cast<uint32_t>(file.Length());
     FileByteSource source(fileno(file.fp()), size);
-    wxEXIFFile record;
-    record.ParseJpeg(source);
-    EXPECT_LE(source.BytesRead(), size) << "no byte is read twice";
-    return source.BytesRead() < size ? ReadPath::Part : ReadPath::WholeFile;
+    ExifRecord record;
+    const BytesRead before = BytesReadSoFar();
+    ParseJpegSource(source, record);
+    const uint64_t read = BytesReadBetween(before, BytesReadSoFar());
+    EXPECT_LE(read, size) << "no byte is read twice";
+    return read < size ? ReadPath::Part : ReadPath::WholeFile;
 }
 
 void ExpectSameAsWholeFile(const std::string& bytes, const wxString& path)
@@ -207,7 +209,7 @@ TEST(LoadPaths, ValueInImageDataIsReadFromThere)
     ASSERT_TRUE(result.loaded);
     // 20 bytes from 40000 into the image data, beyond the first read; no NUL among them to drop.
     const std::string stored = ImageData(kLarge).substr(Scan().size() + 40000, 20);
-    EXPECT_EQ(result.record.m_make, stored);
+    EXPECT_EQ(result.record.make, stored);
 }
 
 std::vector<wxString> FilesIn(const wxString& folder)

@@ -9,6 +9,7 @@
 //    an APP1 segment reaching past the limit gives 1985, one that fits
 //    gives the photo's values, as the whole file does.
 #include "exactparse.h"
+#include "summaryfixtures.h"
 
 #include <samples.h>
 #include <tempdir.h>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +27,7 @@ struct PrefixRange
 {
     size_t from;  ///< first prefix length of the range
     size_t to;    ///< one past the last
-    int code;
+    ParseResult result;
 };
 
 struct PhotoPrefixes
@@ -43,19 +45,21 @@ const PhotoPrefixes kPhotos[] = {
      98638,
      20338,
      20340,
-     {{0, 20338, EXIF_ERR_NO_JPEG}, {20338, 98638, EXIF_ERR_CORRUPT}, {98638, 98639, EXIF_OK}}},
+     {{0, 20338, ParseResult::NoJpeg},
+      {20338, 98638, ParseResult::Corrupt},
+      {98638, 98639, ParseResult::Ok}}},
     // The thumbnail's FF D9 is the last thing in the APP1 segment.
     {"ianare/gps__DSCN0010.jpg",
      161713,
      11262,
      11262,
-     {{0, 11262, EXIF_ERR_NO_JPEG}, {11262, 161714, EXIF_OK}}},
+     {{0, 11262, ParseResult::NoJpeg}, {11262, 161714, ParseResult::Ok}}},
     // No thumbnail: the only FF D9 ends the file.
     {"ianare/exif-org__sony-d700.jpg",
      79446,
      79446,
      15062,
-     {{0, 79446, EXIF_ERR_NO_JPEG}, {79446, 79447, EXIF_OK}}},
+     {{0, 79446, ParseResult::NoJpeg}, {79446, 79447, ParseResult::Ok}}},
 };
 
 constexpr size_t kEveryByteUpTo = 64 * 1024;
@@ -80,20 +84,13 @@ std::vector<size_t> PrefixLengths(size_t size)
     return lengths;
 }
 
-int ExpectedCode(const PhotoPrefixes& photo, size_t length)
+std::optional<ParseResult> ExpectedResult(const PhotoPrefixes& photo, size_t length)
 {
     for (const PrefixRange& range : photo.ranges)
         if (length >= range.from && length < range.to)
-            return range.code;
+            return range.result;
     ADD_FAILURE() << "no range for length " << length;
-    return -1;
-}
-
-wxString SummaryOf(const wxEXIFFile& record)
-{
-    wxString text;
-    record.FormatSummary(text);
-    return text;
+    return std::nullopt;
 }
 
 class PhotoPrefix : public testing::TestWithParam<PhotoPrefixes>
@@ -116,18 +113,19 @@ TEST_P(PhotoPrefix, EveryPrefixHasItsDerivedResult)
     ASSERT_EQ(photo.app1End, 4 + app1Length);
 
     const ParsedImage whole = ParseExactCopy(bytes);
-    ASSERT_EQ(EXIF_OK, whole.code);
-    const wxString wholeSummary = SummaryOf(whole.record);
+    ASSERT_EQ(ParseResult::Ok, whole.result);
+    const wxString wholeSummary = SummaryBlock(whole.record);
 
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     int failures = 0;
     for (size_t length : PrefixLengths(bytes.size())) {
         const ParsedImage prefix = ParseExactCopy(data, length);
-        const int expected = ExpectedCode(photo, length);
-        if (prefix.code != expected ||
-            (expected == EXIF_OK && SummaryOf(prefix.record) != wholeSummary)) {
-            ADD_FAILURE() << photo.sample << " cut to " << length << " bytes: code " << prefix.code
-                          << ", expected " << expected;
+        const std::optional<ParseResult> expected = ExpectedResult(photo, length);
+        if (prefix.result != expected ||
+            (expected == ParseResult::Ok && SummaryBlock(prefix.record) != wholeSummary)) {
+            ADD_FAILURE() << photo.sample << " cut to " << length
+                          << " bytes: " << ParseResultName(prefix.result) << ", expected "
+                          << (expected ? ParseResultName(*expected) : "none");
             if (++failures == 10)
                 return;
         }

@@ -1,5 +1,6 @@
 // The checked-in regression inputs (tests/regression/inputs), each with the
-// result written beside its name in tests/regression/expected.txt: the code,
+// result written beside its name in tests/regression/expected.txt: the parse
+// result's name,
 // a few fields, and a full summary block. The fuzzer starts from the same
 // files; an input it finds a fault with is added there with its line.
 #include "exactparse.h"
@@ -14,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +25,7 @@ const std::string kFolder = VANTRELL_REGRESSION_DIR;
 struct RegressionInput
 {
     std::string file;
-    int code = -1;
+    std::string result;  ///< the name of the expected ParseResult
     FieldTexts fields;
     int line = 0;
     std::string error;  ///< what is wrong with the line, if anything
@@ -75,13 +75,11 @@ RegressionInput ParseLine(const std::string& line, int number)
     input.line = number;
     const std::vector<std::string> words = Words(line, input.error);
     if (words.size() < 2) {
-        input.error = "a line names a file and its code";
+        input.error = "a line names a file and its result";
         return input;
     }
     input.file = words[0];
-    std::istringstream code(words[1]);
-    if (!(code >> input.code) || !code.eof())
-        input.error = "the code is not a number: " + words[1];
+    input.result = words[1];
     for (size_t i = 2; i < words.size(); ++i) {
         const size_t equals = words[i].find('=');
         if (equals == std::string::npos)
@@ -120,7 +118,7 @@ TEST_P(RegressionInputs, GiveTheirExpectedResult)
     const std::string path = kFolder + "/inputs/" + input.file;
     ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " is missing";
     const ParsedImage parsed = ParseExactCopy(ReadFileBytes(wxString::FromUTF8(path)));
-    EXPECT_EQ(input.code, parsed.code);
+    EXPECT_EQ(input.result, ParseResultName(parsed.result));
     EXPECT_EQ(input.fields, FieldsNamedIn(parsed.record, input.fields));
     EXPECT_TRUE(RendersFullBlock(parsed.record));
 }

@@ -1,12 +1,14 @@
 // A report of real camera summaries, read back page by page: each page holds
 // one summary, line for line, with its columns where the text puts them.
+#include "exif/loader.h"
+#include "exif/record.h"
+#include "exif/summary.h"
 #include "pdfreportfile.h"
 #include "pdftools.h"
 #include "reportpage.h"
 #include "samples.h"
 #include "summaryparagraph.h"
 #include "tempdir.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 #include <wx/tokenzr.h>
@@ -57,9 +59,9 @@ TEST(ReportOfSamples, EachPageReadsBackAsItsSummary)
         ASSERT_TRUE(report.Open(path, wxPORTRAIT, "Vantrell test"));
         report.GetDocument()->SetFont("Courier", "", 12);
         for (const wxString& sample : samples) {
-            wxEXIFFile exif;
-            wxString summary;
-            ASSERT_TRUE(exif.Load(SamplePath(sample)) && exif.FormatSummary(summary)) << sample;
+            ExifRecord exif;
+            ASSERT_TRUE(LoadExifRecord(SamplePath(sample), exif)) << sample;
+            const wxString summary = SummaryText(RenderSummary(exif));
             summaries.push_back(summary);
             EXPECT_TRUE(WriteSummaryParagraph(report, summary));
             if (summaries.size() < std::size(samples))

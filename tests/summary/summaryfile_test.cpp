@@ -1,11 +1,13 @@
 // The EXIF text files on disk: byte order mark, CR LF line ends, the empty
 // line after each block, and every way a save can fail.
 #include "crlftextfile.h"
+#include "exif/record.h"
+#include "exif/summary.h"
+#include "exif/textwriter.h"
 #include "fifowatch.h"
 #include "logcapture.h"
 #include "summaryfixtures.h"
 #include "tempdir.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,12 @@
 
 namespace {
 
+/// Saves the record's block as its per-image text file under the name.
+bool SaveRecord(const ExifRecord& record, wxFileName name)
+{
+    return SaveSummaryText(RenderSummary(record), name);
+}
+
 const std::string kMark = "\xEF\xBB\xBF";
 
 /// A block as it must reach the disk: every LF stored as CR LF.
@@ -36,13 +44,13 @@ std::string OnDisk(const std::string& text)
     return bytes;
 }
 
-TEST(SaveToFile, DefaultRecordFileHoldsMarkBlockAndEmptyLine)
+TEST(SaveSummaryText, DefaultRecordFileHoldsMarkBlockAndEmptyLine)
 {
     TempDir dir;
     const wxString path = dir.File("IMG_0001.jpg.exifdata.txt");
-    wxEXIFFile record;
+    ExifRecord record;
     LogCapture log;
-    ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
+    ASSERT_TRUE(SaveRecord(record, wxFileName(path)));
     EXPECT_TRUE(log.Records().empty());
 
     const std::string bytes = ReadFileBytes(path);
@@ -52,25 +60,25 @@ TEST(SaveToFile, DefaultRecordFileHoldsMarkBlockAndEmptyLine)
     EXPECT_EQ(bytes.substr(bytes.size() - ending.size()), ending);
 }
 
-TEST(SaveToFile, ReplacesTheWholeOfAnExistingFile)
+TEST(SaveSummaryText, ReplacesTheWholeOfAnExistingFile)
 {
     TempDir dir;
     const wxString path = dir.Write("old.txt", std::string(20000, 'x'));
-    wxEXIFFile record;
+    ExifRecord record;
     FillEveryField(record);
-    ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
+    ASSERT_TRUE(SaveRecord(record, wxFileName(path)));
     EXPECT_EQ(ReadFileBytes(path), kMark + OnDisk(kFilledSummary) + "\r\n");
 }
 
-TEST(SaveToFile, NonAsciiTextStoredAsUtf8)
+TEST(SaveSummaryText, NonAsciiTextStoredAsUtf8)
 {
     TempDir dir;
     const wxString path = dir.File("text.txt");
-    wxEXIFFile record;
-    record.m_make = "Caf\xE9";         // Windows-1252
-    record.m_model = "Caf\xC3\xA9";    // UTF-8
-    record.m_copyright = "\x80 \xA9";  // Windows-1252 euro and copyright signs
-    ASSERT_TRUE(record.SaveToFile(wxFileName(path)));
+    ExifRecord record;
+    record.make = "Caf\xE9";         // Windows-1252
+    record.model = "Caf\xC3\xA9";    // UTF-8
+    record.copyright = "\x80 \xA9";  // Windows-1252 euro and copyright signs
+    ASSERT_TRUE(SaveRecord(record, wxFileName(path)));
     const std::string bytes = ReadFileBytes(path);
     EXPECT_NE(bytes.find("\r\nCamera make          : Caf\xC3\xA9\r\n"), std::string::npos);
     EXPECT_NE(bytes.find("\r\nCamera model         : Caf\xC3\xA9\r\n"), std::string::npos);
@@ -78,30 +86,30 @@ TEST(SaveToFile, NonAsciiTextStoredAsUtf8)
               std::string::npos);
 }
 
-TEST(SaveToFile, MissingFolderReportsOpenFailureThenSaveFailure)
+TEST(SaveSummaryText, MissingFolderReportsOpenFailureThenSaveFailure)
 {
     TempDir dir;
     const wxString folder = dir.File("no such folder");
     const wxString path = folder + "/a.jpg.exifdata.txt";
-    wxEXIFFile record;
+    ExifRecord record;
     LogCapture log;
-    EXPECT_FALSE(record.SaveToFile(wxFileName(path)));
+    EXPECT_FALSE(SaveRecord(record, wxFileName(path)));
 
     const std::vector<wxString> errors = log.Errors();
     ASSERT_EQ(errors.size(), 3u);
     EXPECT_TRUE(errors[0].Contains("can't open file")) << errors[0];  // wxFFile's own report
     EXPECT_EQ(errors[1], "Error - Failed to open file:\n" + path);
     EXPECT_EQ(errors[2], "Error saving to EXIF text file:\n" + path);
-    EXPECT_EQ(log.Records().back().function, "wxEXIFFile::SaveToFile");
+    EXPECT_EQ(log.Records().back().function, "SaveSummaryText");
     EXPECT_FALSE(wxFileName::Exists(path));
     EXPECT_FALSE(wxFileName::DirExists(folder));
 }
 
-TEST(SaveToFile, EmptyNameReportedWithoutTouchingTheDisk)
+TEST(SaveSummaryText, EmptyNameReportedWithoutTouchingTheDisk)
 {
-    wxEXIFFile record;
+    ExifRecord record;
     LogCapture log;
-    EXPECT_FALSE(record.SaveToFile(wxFileName()));
+    EXPECT_FALSE(SaveRecord(record, wxFileName()));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_EQ(log.Errors()[0], "Error saving to EXIF text file:\n");
 }
@@ -131,18 +139,18 @@ private:
     bool m_ok;
 };
 
-TEST(SaveToFile, DataTheDiskRefusesAtTheFinalFlushIsAFailure)
+TEST(SaveSummaryText, DataTheDiskRefusesAtTheFinalFlushIsAFailure)
 {
     // The limit lets the buffered writes through and refuses them when flushed.
     TempDir dir;
     const wxString path = dir.File("limited.txt");
-    wxEXIFFile record;
+    ExifRecord record;
     LogCapture log;
     bool saved;
     {
         FileSizeLimit limit(16);
         ASSERT_TRUE(limit.IsOk());
-        saved = record.SaveToFile(wxFileName(path));
+        saved = SaveRecord(record, wxFileName(path));
     }
     EXPECT_FALSE(saved);
     ASSERT_FALSE(log.Errors().empty());
@@ -203,10 +211,10 @@ TEST_P(OnlyARegularFile, IsWritten)
     std::optional<FifoWatch> fifo;
     if (S_ISFIFO(entry.st_mode))
         fifo.emplace(path, GetParam().fifoReader);
-    wxEXIFFile record;
+    ExifRecord record;
     LogCapture log;
 
-    EXPECT_FALSE(record.SaveToFile(wxFileName(path)));
+    EXPECT_FALSE(SaveRecord(record, wxFileName(path)));
 
     EXPECT_EQ(log.Errors(), (std::vector<wxString>{"Error - not a regular file:\n" + path,
                                                    "Error saving to EXIF text file:\n" + path}));
@@ -220,39 +228,39 @@ TEST_P(OnlyARegularFile, IsWritten)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SaveToFile, OnlyARegularFile, testing::ValuesIn(kOddEntries),
+INSTANTIATE_TEST_SUITE_P(SaveSummaryText, OnlyARegularFile, testing::ValuesIn(kOddEntries),
                          [](const testing::TestParamInfo<OddEntry>& info) {
                              return info.param.name;
                          });
 
-TEST(WriteSummary, TwoBlocksInOneOpenFileEachFollowedByAnEmptyLine)
+TEST(WriteSummaryText, TwoBlocksInOneOpenFileEachFollowedByAnEmptyLine)
 {
     TempDir dir;
     const wxString path = dir.File("all.txt");
-    wxEXIFFile filled;
+    ExifRecord filled;
     FillEveryField(filled);
-    wxEXIFFile empty;
+    ExifRecord empty;
     {
         wxFFile file(path, "w");
         ASSERT_TRUE(file.IsOpened());
         ASSERT_TRUE(WriteUtf8ByteOrderMark(file));
-        EXPECT_TRUE(filled.WriteSummary(file));
-        EXPECT_TRUE(empty.WriteSummary(file));
+        EXPECT_TRUE(WriteSummaryText(file, RenderSummary(filled)));
+        EXPECT_TRUE(WriteSummaryText(file, RenderSummary(empty)));
         ASSERT_TRUE(file.Close());
     }
     EXPECT_EQ(ReadFileBytes(path),
               kMark + OnDisk(kFilledSummary) + "\r\n" + OnDisk(kDefaultSummary) + "\r\n");
 }
 
-TEST(WriteSummary, FileThatRefusesWritesGivesFalseAndLeavesTheReportToTheCaller)
+TEST(WriteSummaryText, FileThatRefusesWritesGivesFalseAndLeavesTheReportToTheCaller)
 {
     TempDir dir;
     const wxString path = dir.Write("readonly.txt", "");
     wxFFile file(path, "r");  // opened for reading only: every write fails
     ASSERT_TRUE(file.IsOpened());
-    wxEXIFFile record;
+    ExifRecord record;
     LogCapture log;
-    EXPECT_FALSE(record.WriteSummary(file));
+    EXPECT_FALSE(WriteSummaryText(file, RenderSummary(record)));
     for (const wxString& error : log.Errors())
         EXPECT_FALSE(error.StartsWith("Error saving")) << error;
 }

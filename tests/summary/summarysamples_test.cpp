@@ -1,9 +1,10 @@
 // Real camera files from ../shared/samples rendered end to end: every photo
 // that loads gives the 43 lines in order, and a table of values read off the
 // files (their stored entries and the rendering rules) checks what they say.
+#include "exif/loader.h"
+#include "exif/record.h"
 #include "samples.h"
 #include "summaryfixtures.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +35,14 @@ TEST(SampleSummaries, EveryPhotoThatLoadsGivesTheFortyThreeLinesInOrder)
 
     int loaded = 0;
     for (const wxString& path : SampleFiles()) {
-        wxEXIFFile record;
+        ExifRecord record;
         {
             wxLogNull quiet;  // files without usable Exif report why; not the subject here
-            if (!record.Load(path))
+            if (!LoadExifRecord(path, record))
                 continue;
         }
         ++loaded;
-        wxString block;
-        ASSERT_TRUE(record.FormatSummary(block));
-        const wxArrayString lines = Lines(block);
+        const wxArrayString lines = Lines(SummaryBlock(record));
         ASSERT_EQ(lines.size(), labels.size()) << path;
         for (size_t i = 0; i < labels.size(); ++i)
             EXPECT_EQ(Label(lines[i]), Label(labels[i])) << path << ", line " << i + 1;
@@ -155,10 +154,9 @@ TEST(SampleSummaries, ValuesReadOffTheFiles)
     REQUIRE_SAMPLES();
     for (const SampleCase& c : kCases) {
         SCOPED_TRACE(wxString::Format("%s (%s)", c.file, c.why));
-        wxEXIFFile record;
-        ASSERT_TRUE(record.Load(SamplePath(wxString::FromUTF8(c.file))));
-        wxString block;
-        ASSERT_TRUE(record.FormatSummary(block));
+        ExifRecord record;
+        ASSERT_TRUE(LoadExifRecord(SamplePath(wxString::FromUTF8(c.file)), record));
+        const wxString block = SummaryBlock(record);
         for (const char* expectedUtf8 : c.lines) {
             const wxString expected = wxString::FromUTF8(expectedUtf8);
             EXPECT_EQ(LineWithLabel(block, Label(expected)), expected);

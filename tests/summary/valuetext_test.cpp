@@ -1,6 +1,6 @@
 // Number formatting, exposure time, GPS date/time and the coded-value tables.
+#include "exif/record.h"
 #include "exifvaluetext.h"
-#include "wxexiffile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 #include "batchfixtures.h"
 
+#include "exif/loader.h"
+#include "exif/record.h"
+#include "exif/summary.h"
+#include "exif/summarylines.h"
 #include <batchsettings.h>
-#include <exifsummarylines.h>
 #include <tempdir.h>
-#include <wxexiffile.h>
 
 #include <wx/dir.h>
 #include <wx/log.h>
@@ -14,10 +16,10 @@
 
 wxString SummaryOf(const wxString& inputPath)
 {
-    wxEXIFFile exif;
+    ExifRecord exif;
     wxString text;
-    if (exif.Load(inputPath))
-        exif.FormatSummary(text);
+    if (LoadExifRecord(inputPath, exif))
+        text = SummaryText(RenderSummary(exif));
     return text;
 }
 
@@ -114,8 +116,8 @@ std::string SingleOutputName(const testing::TestParamInfo<int>& info)
 bool Loads(const wxString& inputPath)
 {
     wxLogNull quiet;
-    wxEXIFFile exif;
-    return exif.Load(inputPath);
+    ExifRecord exif;
+    return LoadExifRecord(inputPath, exif);
 }
 
 std::multiset<std::string> ExpectedSeparateFiles(const wxArrayString& inputs)

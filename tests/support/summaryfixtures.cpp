@@ -1,46 +1,12 @@
 #include "summaryfixtures.h"
 
-#include "wxexiffile.h"
+#include "exif/record.h"
+#include "exif/summary.h"
 
 #include <wx/tokenzr.h>
 
-void FillEveryField(wxEXIFFile& record)
+void FillGpsPosition(ExifGpsInfo& gps)
 {
-    record.m_intelByteOrder = true;
-    record.m_fileName = "IMG_0042.jpg";
-    record.m_make = "Canon";
-    record.m_model = "Canon EOS 5D Mark III";
-    record.m_software = "Firmware Version 1.2.3";
-    record.m_imageDescription = "Harbour at dusk";
-    record.m_orientation = 6;
-    record.m_copyright = "Ann Example";
-    record.m_bitsPerSample = 8;
-    record.m_xResolution = 72;
-    record.m_yResolution = 2.0 / 3.0;
-    record.m_resolutionUnit = 2;
-    record.m_imageWidth = 5760;
-    record.m_imageHeight = 3840;
-    record.m_dateTime = "2021:03:22 18:04:05";
-    record.m_dateTimeOriginal = "2021:03:22 18:04:01";
-    record.m_dateTimeDigitized = "2021:03:22 18:04:02";
-    record.m_subSecTimeOriginal = "42";
-    record.m_exposureTime = 1.0 / 125.0;
-    record.m_fNumber = 2.8;
-    record.m_exposureProgram = 3;
-    record.m_isoSpeed = 400;
-    record.m_shutterSpeedValue = 6.965784;
-    record.m_exposureBias = -2.0 / 3.0;
-    record.m_subjectDistance = 3.75;
-    record.m_focalLength = 50;
-    record.m_focalLength35mm = 80;
-    record.m_flashFired = 1;
-    record.m_flashReturn = 2;
-    record.m_flashMode = 3;
-    record.m_meteringMode = 5;
-    record.m_flashNoFunction = 0;
-    record.m_flashRedEye = 1;
-
-    ExifGpsInfo& gps = record.m_gps;
     gps.latDegrees = 33;
     gps.latMinutes = 52;
     gps.latSeconds = 4.8;
@@ -52,6 +18,47 @@ void FillEveryField(wxEXIFFile& record)
     gps.lonRef = 'E';
     gps.longitude = gps.lonMinutes / 60 + gps.lonDegrees + gps.lonSeconds / 3600;
     gps.altitude = 58.5;
+    gps.latitudeRead = gps.longitudeRead = gps.altitudeRead = true;
+}
+
+void FillEveryField(ExifRecord& record)
+{
+    record.intelByteOrder = true;
+    record.fileName = "IMG_0042.jpg";
+    record.make = "Canon";
+    record.model = "Canon EOS 5D Mark III";
+    record.software = "Firmware Version 1.2.3";
+    record.imageDescription = "Harbour at dusk";
+    record.orientation = 6;
+    record.copyright = "Ann Example";
+    record.bitsPerSample = 8;
+    record.xResolution = 72;
+    record.yResolution = 2.0 / 3.0;
+    record.resolutionUnit = 2;
+    record.imageWidth = 5760;
+    record.imageHeight = 3840;
+    record.dateTime = "2021:03:22 18:04:05";
+    record.dateTimeOriginal = "2021:03:22 18:04:01";
+    record.dateTimeDigitized = "2021:03:22 18:04:02";
+    record.subSecTimeOriginal = "42";
+    record.exposureTime = 1.0 / 125.0;
+    record.fNumber = 2.8;
+    record.exposureProgram = 3;
+    record.isoSpeed = 400;
+    record.shutterSpeedValue = 6.965784;
+    record.exposureBias = -2.0 / 3.0;
+    record.subjectDistance = 3.75;
+    record.focalLength = 50;
+    record.focalLength35mm = 80;
+    record.flashFired = 1;
+    record.flashReturn = 2;
+    record.flashMode = 3;
+    record.meteringMode = 5;
+    record.flashNoFunction = 0;
+    record.flashRedEye = 1;
+
+    ExifGpsInfo& gps = record.gps;
+    FillGpsPosition(gps);
     gps.altitudeRef = 0;
     gps.dop = 0.0004;
     gps.dateStamp = "2021:03:22";
@@ -59,7 +66,7 @@ void FillEveryField(wxEXIFFile& record)
     gps.timeMinute = 4;
     gps.timeSecond = 1;
 
-    ExifLensInfo& lens = record.m_lens;
+    ExifLensInfo& lens = record.lens;
     lens.minFocalLength = 24;
     lens.maxFocalLength = 105;
     lens.fNumberMinFocal = 4;
@@ -158,6 +165,11 @@ const char kFilledSummary[] = "Filename             : IMG_0042.jpg\n"
                               "Focal plane XRes     : 3942.555145\n"
                               "Focal plane YRes     : 1.234568e+07\n"
                               "Focal plane ResUnit  : cm\n";
+
+wxString SummaryBlock(const ExifRecord& record)
+{
+    return SummaryText(RenderSummary(record));
+}
 
 wxString LineWithLabel(const wxString& block, const wxString& label)
 {

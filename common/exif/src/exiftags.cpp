@@ -1,6 +1,6 @@
 #include "exiftags.h"
 
-#include "wxexiffile.h"
+#include "exif/record.h"
 
 #include <iterator>
 
@@ -43,16 +43,16 @@ void SetSignedRational(const IfdEntry& entry, double& field)
         SetRational(entry, field);
 }
 
-void SetFlash(const IfdEntry& entry, wxEXIFFile& record)
+void SetFlash(const IfdEntry& entry, ExifRecord& record)
 {
     if (entry.type != EXIF_TYPE_SHORT || entry.numbers.empty())
         return;
     const uint32_t flash = entry.numbers[0];
-    record.m_flashFired = flash & 1;
-    record.m_flashReturn = (flash >> 1) & 3;
-    record.m_flashMode = (flash >> 3) & 3;
-    record.m_flashNoFunction = (flash >> 5) & 1;
-    record.m_flashRedEye = (flash >> 6) & 1;
+    record.flashFired = flash & 1;
+    record.flashReturn = (flash >> 1) & 3;
+    record.flashMode = (flash >> 3) & 3;
+    record.flashNoFunction = (flash >> 5) & 1;
+    record.flashRedEye = (flash >> 6) & 1;
 }
 
 // The entry lists min focal, max focal, F-number at min, F-number at max.
@@ -68,41 +68,41 @@ void SetLensSpecification(const IfdEntry& entry, ExifLensInfo& lens)
 
 }  // namespace
 
-void ApplyIfd0Entry(const IfdEntry& entry, wxEXIFFile& record, SubDirectories& subDirectories)
+void ApplyIfd0Entry(const IfdEntry& entry, ExifRecord& record, SubDirectories& subDirectories)
 {
     switch (entry.tag) {
     case 0x0102:
-        SetShort(entry, record.m_bitsPerSample);
+        SetShort(entry, record.bitsPerSample);
         break;
     case 0x010E:
-        SetText(entry, record.m_imageDescription);
+        SetText(entry, record.imageDescription);
         break;
     case 0x010F:
-        SetText(entry, record.m_make);
+        SetText(entry, record.make);
         break;
     case 0x0110:
-        SetText(entry, record.m_model);
+        SetText(entry, record.model);
         break;
     case 0x0112:
-        SetShort(entry, record.m_orientation);
+        SetShort(entry, record.orientation);
         break;
     case 0x011A:
-        SetRational(entry, record.m_xResolution);
+        SetRational(entry, record.xResolution);
         break;
     case 0x011B:
-        SetRational(entry, record.m_yResolution);
+        SetRational(entry, record.yResolution);
         break;
     case 0x0128:
-        SetShort(entry, record.m_resolutionUnit);
+        SetShort(entry, record.resolutionUnit);
         break;
     case 0x0131:
-        SetText(entry, record.m_software);
+        SetText(entry, record.software);
         break;
     case 0x0132:
-        SetText(entry, record.m_dateTime);
+        SetText(entry, record.dateTime);
         break;
     case 0x8298:
-        SetText(entry, record.m_copyright);
+        SetText(entry, record.copyright);
         break;
     // Directory pointers: the value field of any valid entry, whatever its type.
     case 0x8769:
@@ -116,54 +116,54 @@ void ApplyIfd0Entry(const IfdEntry& entry, wxEXIFFile& record, SubDirectories& s
     }
 }
 
-void ApplyExifIfdEntry(const IfdEntry& entry, wxEXIFFile& record)
+void ApplyExifIfdEntry(const IfdEntry& entry, ExifRecord& record)
 {
-    ExifLensInfo& lens = record.m_lens;
+    ExifLensInfo& lens = record.lens;
     switch (entry.tag) {
     case 0x829A:
-        SetRational(entry, record.m_exposureTime);
+        SetRational(entry, record.exposureTime);
         break;
     case 0x829D:
-        SetRational(entry, record.m_fNumber);
+        SetRational(entry, record.fNumber);
         break;
     case 0x8822:
-        SetShort(entry, record.m_exposureProgram);
+        SetShort(entry, record.exposureProgram);
         break;
     case 0x8827:
-        SetShort(entry, record.m_isoSpeed);
+        SetShort(entry, record.isoSpeed);
         break;
     case 0x9003:
-        SetText(entry, record.m_dateTimeOriginal);
+        SetText(entry, record.dateTimeOriginal);
         break;
     case 0x9004:
-        SetText(entry, record.m_dateTimeDigitized);
+        SetText(entry, record.dateTimeDigitized);
         break;
     case 0x9201:
-        SetSignedRational(entry, record.m_shutterSpeedValue);
+        SetSignedRational(entry, record.shutterSpeedValue);
         break;
     case 0x9204:
-        SetSignedRational(entry, record.m_exposureBias);
+        SetSignedRational(entry, record.exposureBias);
         break;
     case 0x9206:
-        SetRational(entry, record.m_subjectDistance);
+        SetRational(entry, record.subjectDistance);
         break;
     case 0x9207:
-        SetShort(entry, record.m_meteringMode);
+        SetShort(entry, record.meteringMode);
         break;
     case 0x9209:
         SetFlash(entry, record);
         break;
     case 0x920A:
-        SetRational(entry, record.m_focalLength);
+        SetRational(entry, record.focalLength);
         break;
     case 0x9291:
-        SetText(entry, record.m_subSecTimeOriginal);
+        SetText(entry, record.subSecTimeOriginal);
         break;
     case 0xA002:
-        SetShortOrLong(entry, record.m_imageWidth);
+        SetShortOrLong(entry, record.imageWidth);
         break;
     case 0xA003:
-        SetShortOrLong(entry, record.m_imageHeight);
+        SetShortOrLong(entry, record.imageHeight);
         break;
     case 0xA20E:
         SetRational(entry, lens.focalPlaneXResolution);
@@ -175,7 +175,7 @@ void ApplyExifIfdEntry(const IfdEntry& entry, wxEXIFFile& record)
         SetShort(entry, lens.focalPlaneResolutionUnit);
         break;
     case 0xA405:
-        SetShort(entry, record.m_focalLength35mm);
+        SetShort(entry, record.focalLength35mm);
         break;
     case 0xA432:
         SetLensSpecification(entry, lens);

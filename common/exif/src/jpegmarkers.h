@@ -10,18 +10,16 @@ class ByteSource;
 /// there is none after the start marker.
 uint32_t FindImageEnd(const unsigned char* data, uint32_t size);
 
-/// An APP1 segment that carries the Exif identifier.
-struct ExifSegment
-{
-    uint64_t marker;  ///< position of its FF E1 marker
-    uint64_t end;     ///< position just past it, as its length field says
-};
+/// The same over a source: the end of the image is looked for in the file's
+/// last kilobytes first, then further back, in the end in the whole file.
+/// 0 also when the source could not read what the search needs.
+uint32_t FindImageEnd(ByteSource& source);
 
 /// Walks the marker segments from the start of the file up to the start of
-/// scan or the end of image and returns the first APP1 whose payload begins
-/// with "Exif", 0, 0. Nothing when there is none before `limit` or the marker
-/// structure breaks before one is found.
-std::optional<ExifSegment> WalkToExifSegment(ByteSource& source, uint32_t limit);
+/// scan or the end of image and returns the position of the FF E1 marker of
+/// the first APP1 whose payload begins with "Exif", 0, 0. Nothing when there
+/// is none before `limit` or the marker structure breaks before one is found.
+std::optional<uint64_t> WalkToExifSegment(ByteSource& source, uint32_t limit);
 
 /// Position of the APP1 marker to decode: the walk's Exif segment, else the
 /// first FF E1 pair anywhere before `end` (`end` when there is none), so

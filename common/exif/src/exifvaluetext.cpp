@@ -1,7 +1,7 @@
 #include "exifvaluetext.h"
 
+#include "exif/record.h"
 #include "exiftextfield.h"
-#include "wxexiffile.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "exiftags.h"
 
-#include "wxexiffile.h"
+#include "exif/record.h"
 
 #include <vector>
 

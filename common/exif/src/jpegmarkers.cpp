@@ -14,6 +14,10 @@ constexpr unsigned char kStartOfScan = 0xDA;
 constexpr unsigned char kStartOfImage = 0xD8;
 constexpr unsigned char kEndOfImage = 0xD9;
 
+// The image data ends at the end of the file or close before it; some
+// cameras pad the file by a few more kilobytes.
+constexpr uint32_t kTailReads[] = {4 * 1024, 64 * 1024};
+
 /// Markers that stand alone, without a length field. Some writers repeat the
 /// start of image; read as a segment, its "length" would jump past the Exif.
 bool IsStandalone(unsigned char marker)
@@ -39,7 +43,30 @@ uint32_t FindImageEnd(const unsigned char* data, uint32_t size)
     return 0;
 }
 
-std::optional<ExifSegment> WalkToExifSegment(ByteSource& source, uint32_t limit)
+uint32_t FindImageEnd(ByteSource& source)
+{
+    // A marker in the tail is the file's last one; none there means
+    // searching further back, in the end the whole file.
+    const uint32_t size = source.Size();
+    for (const uint32_t readSize : kTailReads) {
+        const uint64_t head = source.Reached();
+        if (head == size)
+            break;
+        const uint32_t start = size - std::min<uint64_t>(readSize, size - head);
+        const unsigned char* tail = source.Tail(start);
+        if (!tail)
+            return 0;
+        if (start == head)
+            break;
+        if (const uint32_t end = FindImageEnd(tail, size - start))
+            return start + end;
+    }
+    if (!source.Reach(size))
+        return 0;
+    return FindImageEnd(source.Data(), size);
+}
+
+std::optional<uint64_t> WalkToExifSegment(ByteSource& source, uint32_t limit)
 {
     uint64_t pos = 2;  // after the start of image
     while (pos + 2 <= limit) {
@@ -68,7 +95,7 @@ std::optional<ExifSegment> WalkToExifSegment(ByteSource& source, uint32_t limit)
             const uint64_t available = limit - payload;
             if (source.Reach(payload + std::min<uint64_t>(available, kExifIdentifierSize)) &&
                 HasExifIdentifier(source.Data() + payload, available))
-                return ExifSegment{pos, end};
+                return pos;
         }
         if (length < 2)
             return std::nullopt;
@@ -79,8 +106,8 @@ std::optional<ExifSegment> WalkToExifSegment(ByteSource& source, uint32_t limit)
 
 uint64_t FindExifApp1(ByteSource& source, uint32_t end)
 {
-    if (const std::optional<ExifSegment> segment = WalkToExifSegment(source, end))
-        return segment->marker;
+    if (const std::optional<uint64_t> marker = WalkToExifSegment(source, end))
+        return *marker;
     // The plain search needs every byte before the end of the image.
     if (!source.Reach(end))
         return end;

@@ -1,8 +1,9 @@
-#include "wxexiffile.h"
+#include "exif/parser.h"
 
 #include "bytesource.h"
 #include "exiftags.h"
 #include "jpegmarkers.h"
+#include "sourceparser.h"
 
 #include <algorithm>
 #include <optional>
@@ -35,93 +36,86 @@ bool DirectoryPresent(const ExifBlock& block, uint64_t pos)
     return block.Contains(pos, 4);
 }
 
-}  // namespace
-
-int wxEXIFFile::ParseJpeg(const unsigned char* data, uint32_t size)
-{
-    if (!data)
-        return EXIF_ERR_NO_JPEG;
-    MemoryByteSource source(data, size);
-    return ParseJpeg(source);
-}
-
-int wxEXIFFile::ParseJpeg(ByteSource& source)
-{
-    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF ||
-        source.Data()[1] != 0xD8)
-        return EXIF_ERR_NO_JPEG;
-    // Bytes after the last end-of-image marker (filler, appended data) are ignored.
-    const uint32_t end = source.ImageEnd();
-    if (end == 0)
-        return EXIF_ERR_NO_JPEG;
-    Clear();
-    return ParseExifSegment(source, end, FindExifApp1(source, end));
-}
-
-int wxEXIFFile::ParseExifSegment(ByteSource& source, uint32_t end, uint64_t app1)
+/// Parses the APP1 segment at app1 of an image ending at end.
+ParseResult ParseExifSegment(ByteSource& source, uint32_t end, uint64_t app1, ExifRecord& record)
 {
     if (app1 + 4 > end)
-        return EXIF_ERR_NO_EXIF;
+        return ParseResult::NoExif;
     if (!source.Reach(app1 + 4))
-        return EXIF_ERR_CORRUPT;
+        return ParseResult::Corrupt;
     const uint16_t length = ReadU16(source.Data() + app1 + 2, false);
     const uint64_t segmentEnd = app1 + 2 + length;
     if (segmentEnd > end || length < kMinimumApp1Length)
-        return EXIF_ERR_CORRUPT;
+        return ParseResult::Corrupt;
     // Most of what the parse reads lies in the segment: one read for all of it.
     if (!source.Reach(segmentEnd))
-        return EXIF_ERR_CORRUPT;
+        return ParseResult::Corrupt;
     // The block runs to the end of the image, not of the segment: data that
     // a truncated file lacks is caught by the bounds checks.
     const uint64_t blockStart = app1 + 4;
-    return ParseExifBlock(source, blockStart, static_cast<uint32_t>(end - blockStart));
+    return ParseExifBlock(source, blockStart, static_cast<uint32_t>(end - blockStart), record);
 }
 
-int wxEXIFFile::ParseExif(const unsigned char* block, uint32_t length)
+}  // namespace
+
+ParseResult ParseJpeg(const unsigned char* data, uint32_t size, ExifRecord& record)
 {
-    if (!block)
-        return EXIF_ERR_NO_EXIF;
-    MemoryByteSource source(block, length);
-    return ParseExifBlock(source, 0, length);
+    if (!data)
+        return ParseResult::NoJpeg;
+    MemoryByteSource source(data, size);
+    return ParseJpegSource(source, record);
 }
 
-int wxEXIFFile::ParseExifBlock(ByteSource& source, uint64_t start, uint32_t length)
+ParseResult ParseJpegSource(ByteSource& source, ExifRecord& record)
+{
+    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF ||
+        source.Data()[1] != 0xD8)
+        return ParseResult::NoJpeg;
+    // Bytes after the last end-of-image marker (filler, appended data) are ignored.
+    const uint32_t end = FindImageEnd(source);
+    if (end == 0)
+        return ParseResult::NoJpeg;
+    record = ExifRecord{};
+    return ParseExifSegment(source, end, FindExifApp1(source, end), record);
+}
+
+ParseResult ParseExifBlock(ByteSource& source, uint64_t start, uint32_t length, ExifRecord& record)
 {
     const ExifBlock block{source, start, length, false};
     if (!block.Contains(0, std::min<uint64_t>(length, kExifIdentifierSize)) ||
         !HasExifIdentifier(block.Bytes(0), length))
-        return EXIF_ERR_NO_EXIF;
+        return ParseResult::NoExif;
     if (length < 14 || !block.Contains(0, 14))
-        return EXIF_ERR_CORRUPT;
+        return ParseResult::Corrupt;
     const unsigned char order = block.Bytes(0)[6];
     if (block.Bytes(0)[7] != order || (order != 'I' && order != 'M'))
-        return EXIF_ERR_BYTE_ORDER;
-    m_intelByteOrder = order == 'I';
-    const ExifBlock tiff{source, start, length, m_intelByteOrder};
+        return ParseResult::ByteOrder;
+    record.intelByteOrder = order == 'I';
+    const ExifBlock tiff{source, start, length, record.intelByteOrder};
     if (tiff.U16(8) != kTiffMagic)
-        return EXIF_ERR_CORRUPT;
+        return ParseResult::Corrupt;
 
     const uint64_t ifd0 = tiff.U32(10) + kTiffStart;
     if (!DirectoryFits(tiff, ifd0))
-        return EXIF_ERR_CORRUPT;
+        return ParseResult::Corrupt;
     SubDirectories subDirectories{length, length};
     ForEachEntry(tiff, ifd0, [&](uint64_t pos) {
-        ApplyIfd0Entry(ReadIfdEntry(tiff, pos), *this, subDirectories);
+        ApplyIfd0Entry(ReadIfdEntry(tiff, pos), record, subDirectories);
     });
 
     const uint64_t exifIfd = subDirectories.exif;
     if (DirectoryPresent(tiff, exifIfd)) {
         if (!DirectoryFits(tiff, exifIfd))
-            return EXIF_ERR_CORRUPT;
+            return ParseResult::Corrupt;
         ForEachEntry(tiff, exifIfd,
-                     [&](uint64_t pos) { ApplyExifIfdEntry(ReadIfdEntry(tiff, pos), *this); });
+                     [&](uint64_t pos) { ApplyExifIfdEntry(ReadIfdEntry(tiff, pos), record); });
     }
 
     const uint64_t gpsIfd = subDirectories.gps;
     if (!DirectoryPresent(tiff, gpsIfd))
-        return EXIF_OK;
+        return ParseResult::Ok;
     if (!DirectoryFits(tiff, gpsIfd))
-        return EXIF_ERR_CORRUPT;
-    ForEachEntry(tiff, gpsIfd, [&](uint64_t pos) { ApplyGpsEntry(tiff, pos, m_gps); });
-    return EXIF_OK;
+        return ParseResult::Corrupt;
+    ForEachEntry(tiff, gpsIfd, [&](uint64_t pos) { ApplyGpsEntry(tiff, pos, record.gps); });
+    return ParseResult::Ok;
 }

@@ -4,7 +4,7 @@
 
 void LogExifError(const char* function, const wxString& message)
 {
-    static const char module[] = "wxexiffile";
+    static const char module[] = "exif";
     if (wxLog::IsLevelEnabled(wxLOG_Error, module))
         wxLogger(wxLOG_Error, __FILE__, __LINE__, function, module).Log(wxS("%s"), message);
 }

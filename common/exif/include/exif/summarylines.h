@@ -5,7 +5,7 @@
 
 #include <string>
 
-class wxEXIFFile;
+struct ExifRecord;
 
 /// Number of lines of the summary block.
 constexpr int kSummaryLineCount = 43;
@@ -24,4 +24,4 @@ bool SummaryLineShowsPhotoText(int line);
 
 /// Appends the value text of a line, as UTF-8, exactly as the block shows it
 /// after the label's ": " (without the line feed).
-void AppendSummaryValue(const wxEXIFFile& record, int line, std::string& utf8);
+void AppendSummaryValue(const ExifRecord& record, int line, std::string& utf8);

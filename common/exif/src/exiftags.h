@@ -3,7 +3,7 @@
 
 #include "exififd.h"
 
-class wxEXIFFile;
+struct ExifRecord;
 struct ExifGpsInfo;
 
 /// Block positions of the Exif and GPS directories named by IFD0; the block
@@ -14,8 +14,8 @@ struct SubDirectories
     uint64_t gps;
 };
 
-void ApplyIfd0Entry(const IfdEntry& entry, wxEXIFFile& record, SubDirectories& subDirectories);
-void ApplyExifIfdEntry(const IfdEntry& entry, wxEXIFFile& record);
+void ApplyIfd0Entry(const IfdEntry& entry, ExifRecord& record, SubDirectories& subDirectories);
+void ApplyExifIfdEntry(const IfdEntry& entry, ExifRecord& record);
 /// GPS entries are decoded here from the raw 12 bytes at `pos`: their
 /// rationals and date are always read at the offset in the value field.
 void ApplyGpsEntry(const ExifBlock& block, uint64_t pos, ExifGpsInfo& gps);

@@ -1,9 +1,10 @@
 // The summary block: 43 labelled lines, every one written whatever the image
 // carried, so blocks of many images line up.
-#include "exifsummarylines.h"
+#include "exif/summary.h"
+#include "exif/record.h"
+#include "exif/summarylines.h"
 #include "exiftextfield.h"
 #include "exifvaluetext.h"
-#include "wxexiffile.h"
 
 #include <algorithm>
 #include <cassert>
@@ -35,7 +36,7 @@ void AppendMeasure(std::string& utf8, double value, const char* unit)
     utf8 += unit;
 }
 
-using Record = wxEXIFFile;
+using Record = ExifRecord;
 using Text = std::string;
 
 struct SummaryLine
@@ -52,97 +53,97 @@ constexpr bool kOwnText = false;
 // per line cost as much as the parse.
 const SummaryLine kLines[kSummaryLineCount] = {
     {"Filename             : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_fileName); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.fileName); }},
     {"Camera make          : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_make); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.make); }},
     {"Camera model         : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_model); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.model); }},
     {"Software             : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_software); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.software); }},
     {"Image description    : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_imageDescription); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.imageDescription); }},
     {"Image orientation    : ", kOwnText,
-     [](const Record& r, Text& v) { v += OrientationText(r.m_orientation); }},
+     [](const Record& r, Text& v) { v += OrientationText(r.orientation); }},
     {"Image copyright      : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_copyright); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.copyright); }},
     {"Bits per sample      : ", kOwnText,
-     [](const Record& r, Text& v) { v += std::to_string(r.m_bitsPerSample); }},
+     [](const Record& r, Text& v) { v += std::to_string(r.bitsPerSample); }},
     {"XResolution          : ", kOwnText,
-     [](const Record& r, Text& v) { v += FormatNumber(r.m_xResolution, 3); }},
+     [](const Record& r, Text& v) { v += FormatNumber(r.xResolution, 3); }},
     {"YResolution          : ", kOwnText,
-     [](const Record& r, Text& v) { v += FormatNumber(r.m_yResolution, 3); }},
+     [](const Record& r, Text& v) { v += FormatNumber(r.yResolution, 3); }},
     {"Resolution Unit      : ", kOwnText,
-     [](const Record& r, Text& v) { v += ResolutionUnitText(r.m_resolutionUnit); }},
+     [](const Record& r, Text& v) { v += ResolutionUnitText(r.resolutionUnit); }},
     {"EXIF Image width     : ", kOwnText,
-     [](const Record& r, Text& v) { v += std::to_string(r.m_imageWidth); }},
+     [](const Record& r, Text& v) { v += std::to_string(r.imageWidth); }},
     {"EXIF Image height    : ", kOwnText,
-     [](const Record& r, Text& v) { v += std::to_string(r.m_imageHeight); }},
+     [](const Record& r, Text& v) { v += std::to_string(r.imageHeight); }},
     {"Image date/time      : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_dateTime); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.dateTime); }},
     {"Original date/time   : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_dateTimeOriginal); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.dateTimeOriginal); }},
     {"Digitize date/time   : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_dateTimeDigitized); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.dateTimeDigitized); }},
     {"Subsecond time       : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_subSecTimeOriginal); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.subSecTimeOriginal); }},
     {"Exposure time        : ", kOwnText,
-     [](const Record& r, Text& v) { v += ExposureTimeText(r.m_exposureTime); }},
+     [](const Record& r, Text& v) { v += ExposureTimeText(r.exposureTime); }},
     {"F-stop               : ", kOwnText,
-     [](const Record& r, Text& v) { v += FNumberText(r.m_fNumber); }},
+     [](const Record& r, Text& v) { v += FNumberText(r.fNumber); }},
     {"Exposure program     : ", kOwnText,
-     [](const Record& r, Text& v) { v += ExposureProgramText(r.m_exposureProgram); }},
+     [](const Record& r, Text& v) { v += ExposureProgramText(r.exposureProgram); }},
     {"ISO speed            : ", kOwnText,
-     [](const Record& r, Text& v) { v += std::to_string(r.m_isoSpeed); }},
+     [](const Record& r, Text& v) { v += std::to_string(r.isoSpeed); }},
     {"Subject distance     : ", kOwnText,
-     [](const Record& r, Text& v) { AppendMeasure(v, r.m_subjectDistance, " m"); }},
+     [](const Record& r, Text& v) { AppendMeasure(v, r.subjectDistance, " m"); }},
     {"Exposure bias        : ", kOwnText,
-     [](const Record& r, Text& v) { AppendMeasure(v, r.m_exposureBias, " EV"); }},
+     [](const Record& r, Text& v) { AppendMeasure(v, r.exposureBias, " EV"); }},
     {"Flash used?          : ", kOwnText,
-     [](const Record& r, Text& v) { v += std::to_string(r.m_flashFired); }},
+     [](const Record& r, Text& v) { v += std::to_string(r.flashFired); }},
     {"Flash returned light : ", kOwnText,
-     [](const Record& r, Text& v) { v += FlashReturnText(r.m_flashReturn); }},
+     [](const Record& r, Text& v) { v += FlashReturnText(r.flashReturn); }},
     {"Flash mode           : ", kOwnText,
-     [](const Record& r, Text& v) { v += FlashModeText(r.m_flashMode); }},
+     [](const Record& r, Text& v) { v += FlashModeText(r.flashMode); }},
     {"Metering mode        : ", kOwnText,
-     [](const Record& r, Text& v) { v += MeteringModeText(r.m_meteringMode); }},
+     [](const Record& r, Text& v) { v += MeteringModeText(r.meteringMode); }},
     {"Lens focal length    : ", kOwnText,
-     [](const Record& r, Text& v) { AppendMeasure(v, r.m_focalLength, " mm"); }},
+     [](const Record& r, Text& v) { AppendMeasure(v, r.focalLength, " mm"); }},
     {"35mm focal length    : ", kOwnText,
-     [](const Record& r, Text& v) { v += std::to_string(r.m_focalLength35mm) + " mm"; }},
+     [](const Record& r, Text& v) { v += std::to_string(r.focalLength35mm) + " mm"; }},
     {"GPS Latitude         : ", kOwnText,
      [](const Record& r, Text& v) {
-         const ExifGpsInfo& g = r.m_gps;
+         const ExifGpsInfo& g = r.gps;
          AppendGpsPosition(v, g.latitude, g.latDegrees, g.latMinutes, g.latSeconds, g.latRef);
      }},
     {"GPS Longitude        : ", kOwnText,
      [](const Record& r, Text& v) {
-         const ExifGpsInfo& g = r.m_gps;
+         const ExifGpsInfo& g = r.gps;
          AppendGpsPosition(v, g.longitude, g.lonDegrees, g.lonMinutes, g.lonSeconds, g.lonRef);
      }},
     {"GPS Altitude         : ", kOwnText,
-     [](const Record& r, Text& v) { AppendMeasure(v, r.m_gps.altitude, " m"); }},
+     [](const Record& r, Text& v) { AppendMeasure(v, r.gps.altitude, " m"); }},
     {"GPS Precision (DOP)  : ", kOwnText,
-     [](const Record& r, Text& v) { v += FormatNumber(r.m_gps.dop, 6); }},
+     [](const Record& r, Text& v) { v += FormatNumber(r.gps.dop, 6); }},
     {"GPS date/time (UTC)  : ", kPhotoText,
-     [](const Record& r, Text& v) { v += GpsDateTimeText(r.m_gps); }},
+     [](const Record& r, Text& v) { v += GpsDateTimeText(r.gps); }},
     {"Lens min focal length: ", kOwnText,
-     [](const Record& r, Text& v) { AppendMeasure(v, r.m_lens.minFocalLength, " mm"); }},
+     [](const Record& r, Text& v) { AppendMeasure(v, r.lens.minFocalLength, " mm"); }},
     {"Lens max focal length: ", kOwnText,
-     [](const Record& r, Text& v) { AppendMeasure(v, r.m_lens.maxFocalLength, " mm"); }},
+     [](const Record& r, Text& v) { AppendMeasure(v, r.lens.maxFocalLength, " mm"); }},
     {"Lens f-stop min      : ", kOwnText,
-     [](const Record& r, Text& v) { v += FNumberText(r.m_lens.fNumberMinFocal); }},
+     [](const Record& r, Text& v) { v += FNumberText(r.lens.fNumberMinFocal); }},
     {"Lens f-stop max      : ", kOwnText,
-     [](const Record& r, Text& v) { v += FNumberText(r.m_lens.fNumberMaxFocal); }},
+     [](const Record& r, Text& v) { v += FNumberText(r.lens.fNumberMaxFocal); }},
     {"Lens make            : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_lens.lensMake); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.lens.lensMake); }},
     {"Lens model           : ", kPhotoText,
-     [](const Record& r, Text& v) { AppendTextField(v, r.m_lens.lensModel); }},
+     [](const Record& r, Text& v) { AppendTextField(v, r.lens.lensModel); }},
     {"Focal plane XRes     : ", kOwnText,
-     [](const Record& r, Text& v) { v += FormatNumber(r.m_lens.focalPlaneXResolution, 6); }},
+     [](const Record& r, Text& v) { v += FormatNumber(r.lens.focalPlaneXResolution, 6); }},
     {"Focal plane YRes     : ", kOwnText,
-     [](const Record& r, Text& v) { v += FormatNumber(r.m_lens.focalPlaneYResolution, 6); }},
+     [](const Record& r, Text& v) { v += FormatNumber(r.lens.focalPlaneYResolution, 6); }},
     {"Focal plane ResUnit  : ", kOwnText,
-     [](const Record& r, Text& v) { v += ResolutionUnitText(r.m_lens.focalPlaneResolutionUnit); }},
+     [](const Record& r, Text& v) { v += ResolutionUnitText(r.lens.focalPlaneResolutionUnit); }},
 };
 
 const SummaryLine& Line(int line)
@@ -175,33 +176,24 @@ bool SummaryLineShowsPhotoText(int line)
     return Line(line).photoText;
 }
 
-void AppendSummaryValue(const wxEXIFFile& record, int line, std::string& utf8)
+void AppendSummaryValue(const ExifRecord& record, int line, std::string& utf8)
 {
     Line(line).appendValue(record, utf8);
 }
 
-bool wxEXIFFile::FormatSummary(std::string& utf8) const
+std::string RenderSummary(const ExifRecord& record)
 {
-    utf8.clear();
+    std::string utf8;
     utf8.reserve(2048);
     for (const SummaryLine& line : kLines) {
         utf8 += line.label;
-        line.appendValue(*this, utf8);
+        line.appendValue(record, utf8);
         utf8 += '\n';
     }
-    return true;
+    return utf8;
 }
 
-bool wxEXIFFile::FormatSummary(wxString& text) const
-{
-    std::string utf8;
-    if (!FormatSummary(utf8))
-        return false;
-    text = SummaryText(utf8);
-    return true;
-}
-
-wxString wxEXIFFile::SummaryText(const std::string& utf8)
+wxString SummaryText(const std::string& utf8)
 {
     // wx's UTF-8 decoder costs more than all the rendering; pure ASCII, the
     // usual case, only needs widening.

@@ -1,5 +1,6 @@
+#include "exif/textwriter.h"
+
 #include "exiflog.h"
-#include "wxexiffile.h"
 
 #include "crlftextfile.h"
 #include "filenamebytes.h"
@@ -8,33 +9,19 @@
 namespace {
 void ReportSaveFailed(const wxString& path)
 {
-    LogExifError("wxEXIFFile::SaveToFile",
-                 "Error saving to EXIF text file:\n" + FileNameForMessage(path));
+    LogExifError("SaveSummaryText", "Error saving to EXIF text file:\n" + FileNameForMessage(path));
 }
 }  // namespace
 
-bool wxEXIFFile::WriteSummary(wxFFile& file) const
-{
-    std::string utf8;
-    return FormatSummary(utf8) && WriteSummaryText(file, utf8);
-}
-
-bool wxEXIFFile::SaveToFile(wxFileName fileName) const
-{
-    std::string utf8;
-    return FormatSummary(utf8) && SaveSummaryText(utf8, fileName);
-}
-
-bool wxEXIFFile::WriteSummaryText(wxFFile& file, const std::string& utf8)
+bool WriteSummaryText(wxFFile& file, const std::string& utf8)
 {
     // The empty line that ends each block.
     return WriteUtf8WithCrLf(file, utf8 + '\n') && !file.Error();
 }
 
-bool wxEXIFFile::SaveSummaryText(const std::string& utf8, wxFileName& fileName,
-                                 AtomicOutputFile::Existing existing,
-                                 const std::optional<timespec>& modified,
-                                 const NameTakenHandler& nameTaken)
+bool SaveSummaryText(const std::string& utf8, wxFileName& fileName,
+                     AtomicOutputFile::Existing existing, const std::optional<timespec>& modified,
+                     const NameTakenHandler& nameTaken)
 {
     if (!fileName.IsOk()) {
         ReportSaveFailed(fileName.GetFullPath());

@@ -1,11 +1,11 @@
-#include "wxexiffile.h"
+#include "exif/loader.h"
 
 #include "bytesource.h"
 #include "exiflog.h"
 #include "filenamebytes.h"
+#include "openfileloader.h"
+#include "sourceparser.h"
 #include "ztfilecommon.h"
-
-#include <wx/wfstream.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -54,7 +54,7 @@ bool IsFileSeen(int fd, const struct stat& seen)
 
 /// The size of an open file, found by seeking to its end (reads go by
 /// offset, so the position does not matter); negative when it has none.
-int64_t FileSize(int fd)
+int64_t OpenFileSize(int fd)
 {
     return lseek(fd, 0, SEEK_END);
 }
@@ -78,7 +78,7 @@ struct WholeFileRead
 WholeFileRead ReadWholeFile(int fd, FileImage& image)
 {
     WholeFileRead result;
-    result.size = FileSize(fd);
+    result.size = OpenFileSize(fd);
     if (result.size < 0 ||
         static_cast<uint64_t>(result.size) > std::numeric_limits<uint32_t>::max())
         return result;
@@ -98,35 +98,11 @@ bool ReadFileImage(int fd, FileImage& image)
     const WholeFileRead result = ReadWholeFile(fd, image);
     if (!result.complete)
         LogExifError(
-            "wxEXIFFile::LoadFromFile",
+            "LoadOpenFile",
             wxString::Format("File Input Stream Error: Bytes read = %llu, File size = %lld",
                              static_cast<unsigned long long>(result.bytesRead),
                              static_cast<long long>(result.size)));
     return result.complete;
-}
-
-/// Parses the open file, reading what the parse needs, and logs any failure.
-bool LoadOpenFile(int fd, wxEXIFFile& exif)
-{
-    const int64_t size = FileSize(fd);
-    if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max()) {
-        FileImage image;
-        return ReadFileImage(fd, image);  // reports the size as a read error
-    }
-    FileByteSource source(fd, static_cast<uint32_t>(size));
-    int code = exif.ParseJpeg(source);
-    if (source.ReadFailed()) {
-        // Reading the whole file reports what could be read; should it work
-        // this time, its bytes are parsed as they are.
-        exif.Clear();
-        FileImage image;
-        if (!ReadFileImage(fd, image))
-            return false;
-        MemoryByteSource whole(image.bytes.get(), image.size);
-        code = exif.ParseJpeg(whole);
-    }
-    wxEXIFFile::ExifParseErrorMessage(code);
-    return code == EXIF_OK;
 }
 
 /// The last part of the path: the file's name with its extension.
@@ -135,29 +111,34 @@ wxString FullName(const wxString& path)
     return path.AfterLast('/');
 }
 
-// Wide literals in the messages of failed files, which can be many in a
-// batch: a narrow one is converted through the locale at every use.
-wxString ParseErrorText(int code)
-{
-    switch (code) {
-    case EXIF_ERR_NO_JPEG:
-        return wxS("No JPEG markers, invalid JPEG file.");
-    case EXIF_ERR_NO_EXIF:
-        return wxS("No EXIF header found in JPEG file.");
-    case EXIF_ERR_BYTE_ORDER:
-        return wxS("Byte alignment specified in EXIF file unknown (not Motorola or Intel).");
-    case EXIF_ERR_CORRUPT:
-        return wxS("EXIF header found, but data corrupted.");
-    default:
-        return wxS("Unknown error.");
-    }
-}
-
 }  // namespace
 
-bool wxEXIFFile::Load(const wxString& path)
+bool LoadOpenFile(int fd, ExifRecord& record)
 {
-    Clear();
+    const int64_t size = OpenFileSize(fd);
+    if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max()) {
+        FileImage image;
+        return ReadFileImage(fd, image);  // reports the size as a read error
+    }
+    FileByteSource source(fd, static_cast<uint32_t>(size));
+    ParseResult result = ParseJpegSource(source, record);
+    if (source.ReadFailed()) {
+        // Reading the whole file reports what could be read; should it work
+        // this time, its bytes are parsed as they are.
+        record = ExifRecord{};
+        FileImage image;
+        if (!ReadFileImage(fd, image))
+            return false;
+        MemoryByteSource whole(image.bytes.get(), image.size);
+        result = ParseJpegSource(whole, record);
+    }
+    LogParseError(result);
+    return result == ParseResult::Ok;
+}
+
+bool LoadExifRecord(const wxString& path, ExifRecord& record)
+{
+    record = ExifRecord{};
     const wxCharBuffer name = FileNameBytes(path);
     // Through links: a folder, device or pipe is not a photo, and opening
     // one could block or have side effects, so it is refused unopened.
@@ -184,24 +165,16 @@ bool wxEXIFFile::Load(const wxString& path)
         ztFileCommon::NotRegularFileMessage(path);
         return false;
     }
-    const bool loaded = LoadOpenFile(file.Descriptor(), *this);
+    const bool loaded = LoadOpenFile(file.Descriptor(), record);
     if (loaded)
-        m_fileName = AsciiFileName(FullName(path));
+        record.fileName = AsciiFileName(FullName(path));
     return loaded;
 }
 
-bool wxEXIFFile::LoadFromFile(wxFFileInputStream& stream)
+void LogParseError(ParseResult result)
 {
-    Clear();
-    if (!stream.IsOk())
-        return false;
-    return LoadOpenFile(fileno(stream.GetFile()->fp()), *this);
-}
-
-void wxEXIFFile::ExifParseErrorMessage(int code)
-{
-    if (code == EXIF_OK)
+    if (result == ParseResult::Ok)
         return;
-    LogExifError("wxEXIFFile::ExifParseErrorMessage",
-                 wxS("EXIF PARSE ERROR - ") + ParseErrorText(code));
+    LogExifError("LogParseError",
+                 wxString(wxS("EXIF PARSE ERROR - ")) + ParseResultMessage(result));
 }

@@ -1,7 +1,5 @@
 #include "bytesource.h"
 
-#include "jpegmarkers.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -13,9 +11,6 @@ namespace {
 // The first read holds the marker segments before the Exif segment of most
 // files, and the whole of a small file.
 constexpr uint32_t kFirstHeadRead = 4 * 1024;
-// The image data ends at the end of the file or close before it; some
-// cameras pad the file by a few more kilobytes.
-constexpr uint32_t kTailReads[] = {4 * 1024, 64 * 1024};
 
 }  // namespace
 
@@ -39,9 +34,9 @@ MemoryByteSource::MemoryByteSource(const unsigned char* data, uint32_t size) : B
     SetReached(data, size);
 }
 
-uint32_t MemoryByteSource::ImageEnd()
+const unsigned char* MemoryByteSource::Tail(uint32_t start)
 {
-    return FindImageEnd(Data(), Size());
+    return Data() + start;
 }
 
 bool MemoryByteSource::Extend(uint64_t)
@@ -56,9 +51,7 @@ FileByteSource::FileByteSource(int fd, uint32_t size)
 
 bool FileByteSource::ReadAt(uint64_t offset, unsigned char* bytes, uint32_t count)
 {
-    const size_t got = ReadFileBytes(m_fd, offset, bytes, count);
-    m_bytesRead += got;
-    if (got == count)
+    if (ReadFileBytes(m_fd, offset, bytes, count) == count)
         return true;
     SetReadFailed();
     return false;
@@ -114,22 +107,9 @@ bool FileByteSource::ExtendTail(uint32_t start)
     return true;
 }
 
-uint32_t FileByteSource::ImageEnd()
+const unsigned char* FileByteSource::Tail(uint32_t start)
 {
-    // A marker in the tail is the file's last one; none there means
-    // searching further back, in the end the whole file.
-    for (const uint32_t readSize : kTailReads) {
-        if (m_headSize == Size())
-            break;
-        const uint32_t start = Size() - std::min(readSize, Size() - m_headSize);
-        if (start < m_tailStart && !ExtendTail(start))
-            return 0;
-        if (start == m_headSize)
-            break;
-        if (const uint32_t end = FindImageEnd(m_tail.get(), Size() - start))
-            return start + end;
-    }
-    if (!Reach(Size()))
-        return 0;
-    return FindImageEnd(Data(), Size());
+    if (start < m_tailStart && !ExtendTail(start))
+        return nullptr;
+    return m_tail.get() + (start - m_tailStart);
 }

@@ -1,6 +1,7 @@
-// The bytes of a JPEG file image as the parser sees them: read on demand, so
-// that a photo's compressed image data, which the parser never touches, is
-// mostly never read. One source reads an open file, one holds memory.
+// The bytes of a file image as the parser sees them: read on demand, from
+// the start (the head) and from the end (the tail), so that a photo's
+// compressed image data, which the parser never touches, is mostly never
+// read. One source reads an open file, one holds a file image in memory.
 #pragma once
 
 #include <cstdint>
@@ -22,9 +23,13 @@ public:
     /// pointer is valid until the next call of Reach.
     const unsigned char* Data() const { return m_data; }
 
-    /// Position just past the image's last FF D9 (end of image) pair; 0 when
-    /// there is none after the start marker.
-    virtual uint32_t ImageEnd() = 0;
+    /// How many bytes from the start Data() holds.
+    uint64_t Reached() const { return m_reached; }
+
+    /// Makes the bytes from `start` to the end of the image readable and
+    /// returns them; nullptr when they could not be read (see ReadFailed).
+    /// The pointer is valid until the next call of Tail.
+    virtual const unsigned char* Tail(uint32_t start) = 0;
 
     /// True once a read of the file failed or came short.
     bool ReadFailed() const { return m_readFailed; }
@@ -48,12 +53,14 @@ private:
     bool m_readFailed = false;
 };
 
-/// A whole file image in memory (tests, the fuzzer, the benchmarks).
+/// A whole file image that is already in memory: a file the loader read at
+/// once after its reads on demand failed, and the bytes given to ParseJpeg.
+/// Everything is reached from the start; nothing is copied.
 class MemoryByteSource : public ByteSource
 {
 public:
     MemoryByteSource(const unsigned char* data, uint32_t size);
-    uint32_t ImageEnd() override;
+    const unsigned char* Tail(uint32_t start) override;
 
 protected:
     bool Extend(uint64_t end) override;
@@ -65,10 +72,7 @@ class FileByteSource : public ByteSource
 {
 public:
     FileByteSource(int fd, uint32_t size);
-    uint32_t ImageEnd() override;
-
-    /// Bytes read from the file so far.
-    uint64_t BytesRead() const { return m_bytesRead; }
+    const unsigned char* Tail(uint32_t start) override;
 
 protected:
     bool Extend(uint64_t end) override;
@@ -84,7 +88,6 @@ private:
     uint32_t m_headCapacity = 0;
     std::unique_ptr<unsigned char[]> m_tail;  ///< the file's last bytes, from m_tailStart
     uint32_t m_tailStart;
-    uint64_t m_bytesRead = 0;
 };
 
 /// Reads count bytes of the open file from offset on, whatever its position;

@@ -1,0 +1,12 @@
+// The loader: a photo's path in, its EXIF record out, or messages that say
+// why not.
+#pragma once
+
+#include <wx/string.h>
+
+struct ExifRecord;
+
+/// Reads and parses the file at path, as given, into a fresh record whose
+/// file name is the path's last part. Only a regular file is opened; every
+/// failure is logged. True on success.
+bool LoadExifRecord(const wxString& path, ExifRecord& record);
