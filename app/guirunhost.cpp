@@ -2,7 +2,7 @@
 
 #include "runprogressdialog.h"
 
-#include <ztfilecommon.h>
+#include "files/ztfilecommon.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>

@@ -1,7 +1,7 @@
 // Entry point of Vantrell.
 #include "mainapp.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/init.h>
 #include <wx/log.h>

@@ -7,7 +7,7 @@
 #include "mainframe.h"
 #include "mylog.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/convauto.h>
 #include <wx/log.h>

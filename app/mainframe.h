@@ -4,7 +4,7 @@
 
 #include "programids.h"
 
-#include <batchsettings.h>  // OUTPUT_SEPARATE_TEXT, ...
+#include "batchrun/batchsettings.h"  // OUTPUT_SEPARATE_TEXT, ...
 
 #include <wx/frame.h>
 

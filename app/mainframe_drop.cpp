@@ -4,8 +4,8 @@
 
 #include "mainapp.h"
 
-#include <inputlist.h>
-#include <ztfilecommon.h>
+#include "files/inputlist.h"
+#include "files/ztfilecommon.h"
 
 #include <wx/dnd.h>
 #include <wx/log.h>

@@ -4,7 +4,7 @@
 #include "guirunhost.h"
 #include "mainapp.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 
 void MainFrame::OnOK(wxCommandEvent&)
 {

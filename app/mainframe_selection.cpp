@@ -1,7 +1,7 @@
 // Filling the selection: input files, output folder and output type.
 #include "mainframe.h"
 
-#include <ztfilecommon.h>
+#include "files/ztfilecommon.h"
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>

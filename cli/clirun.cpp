@@ -6,10 +6,10 @@
 #include "stderrlog.h"
 #include "terminalrunhost.h"
 
-#include <batchrun.h>
-#include <inputlist.h>
-#include <interruptsignals.h>
-#include <ztfilecommon.h>
+#include "batchrun/batchrun.h"
+#include "batchrun/interruptsignals.h"
+#include "files/inputlist.h"
+#include "files/ztfilecommon.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>

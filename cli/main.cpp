@@ -2,7 +2,7 @@
 // the same engine as the GUI.
 #include "clirun.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/init.h>
 #include <wx/log.h>

@@ -2,9 +2,9 @@
 
 #include "progressline.h"
 
-#include <filenamebytes.h>
-#include <interruptsignals.h>
-#include <ztfilecommon.h>
+#include "batchrun/interruptsignals.h"
+#include "files/filenamebytes.h"
+#include "files/ztfilecommon.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>

@@ -1,10 +1,10 @@
 // libFuzzer target: any bytes as a whole JPEG file image through the parser,
 // the summary renderer and the spreadsheet row and, for images that parse,
 // one paragraph of a PDF report, exactly as a batch run would write them.
-#include <csvrow.h>
+#include "batchrun/csvrow.h"
+#include "report/pdfreportfile.h"
+#include "report/summaryparagraph.h"
 #include <exifsummarylines.h>
-#include <pdfreportfile.h>
-#include <summaryparagraph.h>
 #include <wxexiffile.h>
 
 #include <wx/filename.h>

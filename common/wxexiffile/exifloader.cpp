@@ -2,8 +2,8 @@
 
 #include "bytesource.h"
 #include "exiflog.h"
-#include "filenamebytes.h"
-#include "ztfilecommon.h"
+#include "files/filenamebytes.h"
+#include "files/ztfilecommon.h"
 
 #include <wx/wfstream.h>
 

@@ -1,9 +1,9 @@
 #include "exiflog.h"
 #include "wxexiffile.h"
 
-#include "crlftextfile.h"
-#include "filenamebytes.h"
-#include "ztfilecommon.h"
+#include "files/crlftextfile.h"
+#include "files/filenamebytes.h"
+#include "files/ztfilecommon.h"
 
 namespace {
 void ReportSaveFailed(const wxString& path)

@@ -2,7 +2,7 @@
 // file, render it as the summary text and save that text.
 #pragma once
 
-#include <atomicoutputfile.h>
+#include "files/atomicoutputfile.h"
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/string.h>

@@ -3,8 +3,8 @@
 // the plain numbers.
 #include "batchfixtures.h"
 
+#include "batchrun/csvrow.h"
 #include <csvreadback.h>
-#include <csvrow.h>
 #include <wxexiffile.h>
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The loader threads on their own: how far ahead of the run they load, which
 // inputs they leave to the run, what becomes of their messages, and the
 // alternate signal stack each one runs with.
-#include <interruptsignals.h>
-#include <loadahead.h>
+#include "batchrun/interruptsignals.h"
+#include "loadahead.h"
 #include <logcapture.h>
 #include <tempdir.h>
 

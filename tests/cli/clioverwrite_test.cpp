@@ -6,7 +6,7 @@
 #include "fifowatch.h"
 #include "tempdir.h"
 
-#include <ztfilecommon.h>
+#include "files/ztfilecommon.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -1,7 +1,7 @@
 // Loading a file: the checks before reading, the record's file name, and the
 // exact messages with the function names their log records carry.
 #include "asnobody.h"
-#include "filenamebytes.h"
+#include "files/filenamebytes.h"
 #include "jpegbuilder.h"
 #include "logcapture.h"
 #include "photos.h"

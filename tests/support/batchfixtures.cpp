@@ -1,6 +1,6 @@
 #include "batchfixtures.h"
 
-#include <batchsettings.h>
+#include "batchrun/batchsettings.h"
 #include <exifsummarylines.h>
 #include <tempdir.h>
 #include <wxexiffile.h>

@@ -1,6 +1,6 @@
 #include "dialogexpectations.h"
 
-#include <ztfilecommon.h>
+#include "files/ztfilecommon.h"
 
 #include <wx/evtloop.h>
 #include <wx/time.h>

@@ -2,7 +2,7 @@
 
 #include "mainapp.h"
 
-#include <ztfilecommon.h>
+#include "files/ztfilecommon.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>

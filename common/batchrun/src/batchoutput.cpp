@@ -1,0 +1,23 @@
+#include "batchoutput.h"
+
+#include "files/filenamebytes.h"
+
+#include <wx/log.h>
+
+LoadFunction LoadFunctionFor(const BatchOutput& output)
+{
+    return [render = output.Rendering()](const wxString& inputPath) {
+        return LoadAndRender(inputPath, render);
+    };
+}
+
+void ReportOutputError(const wxString& outputPath)
+{
+    wxLogError("Error on output file: %s\n", FileNameForMessage(outputPath));
+}
+
+void ReportInputOverwrite()
+{
+    wxLogError("Error: Cannot directly overwrite the input file while processing.\n"
+               "Please choose another Output Folder.\n");
+}

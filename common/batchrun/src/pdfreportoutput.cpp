@@ -1,0 +1,57 @@
+#include "pdfreportoutput.h"
+
+#include "files/ztfilecommon.h"
+#include "report/summaryparagraph.h"
+#include <wxexiffile.h>
+
+bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
+{
+    m_path = path;
+    if (!m_report.Open(path, wxPORTRAIT, creator)) {
+        ztFileCommon::OpenFailedMessage(path);
+        return false;
+    }
+    m_report.SetTitle("VANTRELL");
+    m_report.SetAuthor(creator);
+    m_report.SetSubject("Summary EXIF data from input JPEG files.");
+    m_report.GetDocument()->SetFont("Courier", "", 12);
+    return true;
+}
+
+ImageOutcome PdfReportOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+{
+    if (!m_report.GetDocument())
+        return ImageOutcome::StopRun;
+
+    const std::optional<std::string> summary = photos.Load(index, inputPath);
+    if (!summary)
+        return ImageOutcome::Skipped;
+
+    // The first image takes the report's first page; each later one a new
+    // page, so that no page is left empty at the end. Even after a failed
+    // block: whatever it left on its page must not run into this summary.
+    // A page refused (libharu's limits, memory) stays refused, so the run
+    // ends rather than reading every remaining photo to refuse it; the report
+    // keeps each image counted so far.
+    if (m_pageInUse && !m_report.NewPage()) {
+        ReportOutputError(m_path);
+        return ImageOutcome::StopRun;
+    }
+    m_pageInUse = true;
+
+    const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(*summary));
+    if (!written)
+        ReportOutputError(m_path);
+    return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;
+}
+
+bool PdfReportOutput::Finish()
+{
+    if (!m_report.GetDocument())
+        return true;
+    m_report.EndAll();
+    if (m_report.Save())
+        return true;
+    ReportOutputError(m_path);
+    return false;
+}

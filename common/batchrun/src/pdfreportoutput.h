@@ -1,0 +1,28 @@
+// Output type "one PDF report for all images": one summary per A4 page, in
+// Courier so that the columns stay aligned.
+#pragma once
+
+#include "batchoutput.h"
+
+#include "report/pdfreportfile.h"
+
+class PdfReportOutput : public BatchOutput
+{
+public:
+    /// Creates the report with its document information; false (after
+    /// logging why) when it cannot. A report that failed to open takes no
+    /// image and ends the run.
+    bool Open(const wxString& path, const wxString& creator);
+
+    /// An image that cannot get a page of its own is an output error, not
+    /// counted, and ends the run.
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
+    bool TakesImages() const override { return m_report.GetDocument() != nullptr; }
+    /// Saves the report, and says whether it reached the disk.
+    bool Finish() override;
+
+private:
+    PDFReportFile m_report;
+    wxString m_path;
+    bool m_pageInUse = false;  ///< an image was put on the current page
+};

@@ -1,0 +1,51 @@
+#include "singletextoutput.h"
+
+#include "files/crlftextfile.h"
+#include <wxexiffile.h>
+
+bool SingleTextOutput::Open(const wxString& path)
+{
+    m_path = path;
+    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::WriteInPlace))
+        return false;
+    if (WriteUtf8ByteOrderMark(m_file.File()) && !m_file.File().Error())
+        return true;
+    m_file.Abandon();
+    return false;
+}
+
+ImageOutcome SingleTextOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+{
+    if (!m_file.IsOpened())
+        return ImageOutcome::StopRun;
+
+    const std::optional<std::string> summary = photos.Load(index, inputPath);
+    if (!summary)
+        return ImageOutcome::Skipped;
+
+    // Each image starts a new printed page; a break after the last image
+    // would end the file with an empty page.
+    if (m_imageWritten)
+        WriteTextWithCrLf(m_file.File(), "\f\n");
+    m_imageWritten = true;
+    WriteTextWithCrLf(m_file.File(), wxString('=', 80) + "\n");
+    if (!wxEXIFFile::WriteSummaryText(m_file.File(), *summary)) {
+        ReportOutputError(m_path);
+        m_failureReported = true;
+        return ImageOutcome::StopRun;
+    }
+    return ImageOutcome::Extracted;
+}
+
+bool SingleTextOutput::Finish()
+{
+    if (!m_file.IsOpened())
+        return true;
+    // A stream in error may have lost earlier blocks too. The report is one
+    // file a user waits for: it is on the disk before the run says so.
+    if (m_file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done)
+        return true;
+    if (!m_failureReported)
+        ReportOutputError(m_path);
+    return false;
+}
