@@ -8,8 +8,8 @@
 
 #include "batchrun/batchrun.h"
 #include "batchrun/interruptsignals.h"
+#include "files/filechecks.h"
 #include "files/inputlist.h"
-#include "files/ztfilecommon.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -88,7 +88,7 @@ int RunCommandLine(int argc, wxChar** argv)
     const BatchSettings settings = SettingsFor(options, unreadable);
     // The GUI's folder chooser offers existing folders only.
     if (options.outputType == OUTPUT_SEPARATE_TEXT &&
-        !ztFileCommon::CanWriteFile(wxFileName::DirName(settings.outputFolder)))
+        !CanWriteFile(wxFileName::DirName(settings.outputFolder)))
         return EXIT_USAGE_ERROR;
 
     const bool singleOutputFile =

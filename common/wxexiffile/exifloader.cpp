@@ -2,8 +2,8 @@
 
 #include "bytesource.h"
 #include "exiflog.h"
+#include "files/filemessages.h"
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
 
 #include <wx/wfstream.h>
 
@@ -166,22 +166,22 @@ bool wxEXIFFile::Load(const wxString& path)
         // Only a name that is not there is not found; a folder on the way
         // that may not be searched hides one that may well exist.
         if (errno == ENOENT || errno == ENOTDIR)
-            ztFileCommon::FileNotFoundMessage(path);
+            LogFileNotFound(path);
         else
-            ztFileCommon::OpenFailedMessage(path, errno);
+            LogOpenFailed(path, errno);
         return false;
     }
     if (!S_ISREG(seen.st_mode)) {
-        ztFileCommon::NotRegularFileMessage(path);
+        LogNotRegularFile(path);
         return false;
     }
     const OpenFile file(name);
     if (file.Descriptor() < 0) {
-        ztFileCommon::OpenFailedMessage(path);
+        LogOpenFailed(path);
         return false;
     }
     if (!IsFileSeen(file.Descriptor(), seen)) {
-        ztFileCommon::NotRegularFileMessage(path);
+        LogNotRegularFile(path);
         return false;
     }
     const bool loaded = LoadOpenFile(file.Descriptor(), *this);

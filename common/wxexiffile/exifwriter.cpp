@@ -3,7 +3,6 @@
 
 #include "files/crlftextfile.h"
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
 
 namespace {
 void ReportSaveFailed(const wxString& path)

@@ -1,6 +1,6 @@
 #include "asnobody.h"
 #include "dialogexpectations.h"
-#include "files/ztfilecommon.h"
+#include "files_ui/choosers.h"
 #include "logcapture.h"
 #include "tempdir.h"
 
@@ -37,8 +37,8 @@ struct FakePrompt
 class InputChooser : public testing::Test
 {
 protected:
-    void SetUp() override { m_previous = ztFileCommon::SetInputFilesPrompt(FakePrompt::Prompt); }
-    void TearDown() override { ztFileCommon::SetInputFilesPrompt(m_previous); }
+    void SetUp() override { m_previous = SetInputFilesPrompt(FakePrompt::Prompt); }
+    void TearDown() override { SetInputFilesPrompt(m_previous); }
 
     int Select(int answer, std::initializer_list<wxString> chosen, bool sort = true,
                const wxString& title = "")
@@ -49,14 +49,13 @@ protected:
             FakePrompt::chosen.push_back(path);
         m_paths = wxArrayString();
         m_paths.push_back("left over from before");
-        return ztFileCommon::SelectInputFiles(nullptr, m_folder, kPhotoWildcard, &m_paths, title,
-                                              sort);
+        return SelectInputFiles(nullptr, m_folder, kPhotoWildcard, &m_paths, title, sort);
     }
 
     TempDir m_dir;
     wxString m_folder;
     wxArrayString m_paths;
-    ztFileCommon::InputFilesPrompt m_previous = nullptr;
+    InputFilesPrompt m_previous = nullptr;
 };
 }  // namespace
 
@@ -104,9 +103,8 @@ TEST(InputFilesDialog, ChoosesAFileWithFiltersThatIgnoreLetterCase)
     wxArrayString paths;
     FileChooserSeen seen;
     int result = 0;
-    wxTEST_DIALOG(
-        result = ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
-        ExpectFileChooser(photo).Recording(seen));
+    wxTEST_DIALOG(result = SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
+                  ExpectFileChooser(photo).Recording(seen));
 
     EXPECT_EQ(seen.title, "Select Input Files...");
     EXPECT_EQ(seen.directory, dir.Path());
@@ -129,7 +127,7 @@ TEST(InputFilesDialog, AllFilesListsNamesWithoutADot)
     wxString folder = dir.Path();
     wxArrayString paths;
     FileChooserSeen seen;
-    wxTEST_DIALOG(ztFileCommon::SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
+    wxTEST_DIALOG(SelectInputFiles(nullptr, folder, kPhotoWildcard, &paths, "", true),
                   ExpectFileChooser("", wxID_CANCEL).SelectingFilter(1).Recording(seen));
 
     EXPECT_EQ(seen.wildcard.utf8_string(),
@@ -146,8 +144,8 @@ TEST(OutputFileDialog, ConfirmedNewFileSetsPathLowerCaseExtensionAndFolder)
     FileChooserSeen seen;
     LogCapture log;
     int result = 0;
-    wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(
-                      nullptr, folder, "PDF Files (*.pdf)|*.pdf||", path, ext, ""),
+    wxTEST_DIALOG(result =
+                      SelectOutputFile(nullptr, folder, "PDF Files (*.pdf)|*.pdf||", path, ext, ""),
                   ExpectFileChooser(report).Recording(seen));
 
     EXPECT_EQ(seen.title, "Select Output File Name...");
@@ -170,9 +168,8 @@ TEST(OutputFileDialog, CancelChangesNothingAndThePresetNameKeepsDollarSigns)
     wxString folder = dir.Path(), path = preset, ext = "old";
     FileChooserSeen seen;
     int result = 0;
-    wxTEST_DIALOG(result =
-                      ztFileCommon::SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||",
-                                                     path, ext, "Output File Name..."),
+    wxTEST_DIALOG(result = SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||", path,
+                                            ext, "Output File Name..."),
                   ExpectFileChooser("", wxID_CANCEL).Recording(seen));
 
     EXPECT_EQ(seen.title, "Output File Name...");
@@ -195,9 +192,9 @@ TEST(OutputFileDialog, RefusedFileLeavesTheFolderUnchanged)
         FileChooserSeen seen;
         LogCapture log;
         int result = 0;
-        wxTEST_DIALOG(result = ztFileCommon::SelectOutputFile(
-                          nullptr, folder, "Text Files (*.txt)|*.txt||", path, ext, ""),
-                      ExpectFileChooser(refused).Recording(seen));
+        wxTEST_DIALOG(
+            result = SelectOutputFile(nullptr, folder, "Text Files (*.txt)|*.txt||", path, ext, ""),
+            ExpectFileChooser(refused).Recording(seen));
         EXPECT_EQ(result, wxID_CANCEL);
         EXPECT_EQ(path, refused);
         EXPECT_EQ(ext, "txt");
@@ -248,8 +245,7 @@ TEST(OutputFileDialog, NameTypedWithoutExtensionGetsTheSelectedFiltersOne)
         FileChooserSeen seen;
         int result = 0;
         wxTEST_DIALOG(
-            result =
-                ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+            result = SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
             ExpectFileChooser(dir.File(c.typed)).SelectingFilter(c.filterIndex).Recording(seen));
         EXPECT_EQ(result, wxID_OK);
         EXPECT_EQ(path, dir.File(c.saved));
@@ -271,11 +267,10 @@ TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSay
 
     // Declined: back to the dialog with the typed name and the filter, as
     // after the toolkit's own question; cancelled there, nothing changes.
-    wxTEST_DIALOG(
-        result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-        ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
-        ExpectQuestion(wxID_NO).Recording(question),
-        ExpectFileChooser("", wxID_CANCEL).Recording(second));
+    wxTEST_DIALOG(result = SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+                  ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
+                  ExpectQuestion(wxID_NO).Recording(question),
+                  ExpectFileChooser("", wxID_CANCEL).Recording(second));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(second.presetName, "report");
     EXPECT_EQ(second.directory, dir.Path());
@@ -296,10 +291,9 @@ TEST(OutputFileDialog, CompletedNameOfAnExistingFileIsReplacedOnlyWhenTheUserSay
     EXPECT_EQ(question.no, "_Cancel");
     EXPECT_EQ(question.style & (wxYES_NO | wxICON_QUESTION), wxYES_NO | wxICON_QUESTION);
 
-    wxTEST_DIALOG(
-        result = ztFileCommon::SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
-        ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
-        ExpectQuestion(wxID_YES).Recording(question));
+    wxTEST_DIALOG(result = SelectOutputFile(nullptr, folder, kTwoKindsWildcard, path, ext, ""),
+                  ExpectFileChooser(dir.File("report")).SelectingFilter(1).Recording(first),
+                  ExpectQuestion(wxID_YES).Recording(question));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(path, existing);
     EXPECT_EQ(ext, "pdf");
@@ -315,14 +309,12 @@ TEST(FolderDialog, ConfirmSetsTheFolderCancelKeepsIt)
 
     wxString folder = dir.Path();
     int result = 0;
-    wxTEST_DIALOG(result =
-                      ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", false),
+    wxTEST_DIALOG(result = SelectFolder(nullptr, folder, "Choose Output Folder...", false),
                   ExpectFolderChooser(chosen));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(folder, chosen);
 
-    wxTEST_DIALOG(result =
-                      ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", true),
+    wxTEST_DIALOG(result = SelectFolder(nullptr, folder, "Choose Output Folder...", true),
                   ExpectFolderChooser(dir.Path(), wxID_CANCEL));
     EXPECT_EQ(result, wxID_CANCEL);
     EXPECT_EQ(folder, chosen);
@@ -343,9 +335,8 @@ TEST(FolderDialog, OpensInTheFolderOrInDocumentsWhenItIsMissing)
         SCOPED_TRACE(c.folder.utf8_string());
         wxString folder = c.folder;
         FolderChooserSeen seen;
-        wxTEST_DIALOG(
-            ztFileCommon::SelectFolder(nullptr, folder, "Choose Output Folder...", c.mustExist),
-            ExpectFolderChooser("", wxID_CANCEL).Recording(seen));
+        wxTEST_DIALOG(SelectFolder(nullptr, folder, "Choose Output Folder...", c.mustExist),
+                      ExpectFolderChooser("", wxID_CANCEL).Recording(seen));
         EXPECT_EQ(seen.startFolder, c.start);
         EXPECT_EQ(seen.title, "Choose Output Folder...");
         EXPECT_EQ((seen.style & wxDD_DIR_MUST_EXIST) != 0, c.mustExist);

@@ -1,7 +1,8 @@
 // Write checks and file messages. Refusals are shown as the unprivileged
 // user "nobody", since root may write anything.
 #include "asnobody.h"
-#include "files/ztfilecommon.h"
+#include "files/filechecks.h"
+#include "files/filemessages.h"
 #include "logcapture.h"
 #include "tempdir.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::string CheckOutcome(const wxString& path)
 {
     LogCapture capture;
-    const bool ok = ztFileCommon::CanWriteFile(path.empty() ? wxFileName() : wxFileName(path));
+    const bool ok = CanWriteFile(path.empty() ? wxFileName() : wxFileName(path));
     std::string outcome = ok ? "true" : "false";
     for (const wxString& error : capture.Errors())
         outcome += "|" + error.utf8_string();
@@ -90,8 +91,8 @@ TEST_F(SharedFolder, RefusalsAsAnUnprivilegedUser)
 TEST(FileMessages, ExactTexts)
 {
     LogCapture capture;
-    ztFileCommon::OpenFailedMessage("");
-    ztFileCommon::FileNotFoundMessage("/photos/a%sb.jpg");
+    LogOpenFailed("");
+    LogFileNotFound("/photos/a%sb.jpg");
     ASSERT_EQ(capture.Errors().size(), 2u);
     EXPECT_EQ(capture.Errors()[0], "Error - Failed to open file:\n");
     EXPECT_EQ(capture.Errors()[1], "Error - File not found:\n/photos/a%sb.jpg");

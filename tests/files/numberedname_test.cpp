@@ -1,4 +1,4 @@
-#include "files/ztfilecommon.h"
+#include "files/numberedname.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +13,12 @@ class NumberedName : public testing::Test
 protected:
     void Touch(const wxString& name) { ASSERT_TRUE(WriteFileBytes(m_dir.File(name), "x")); }
 
-    // The name MakeNumberedName gives to name, or "(none)" when it fails.
+    // The name PickFreeNumberedName gives to name, or "(none)" when it fails.
     wxString Numbered(const wxString& name)
     {
         wxFileName fileName(m_dir.File(name));
         const wxFileName before = fileName;
-        if (!ztFileCommon::MakeNumberedName(fileName)) {
+        if (!PickFreeNumberedName(fileName)) {
             EXPECT_EQ(fileName, before) << "a failure must leave the name unchanged";
             return "(none)";
         }

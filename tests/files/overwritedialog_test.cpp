@@ -1,5 +1,6 @@
 #include "dialogexpectations.h"
-#include "files/ztfilecommon.h"
+#include "files/overwritequestion.h"
+#include "files_ui/overwritedialog.h"
 
 #include <wx/msgdlg.h>
 
@@ -35,12 +36,12 @@ TEST(AskOverwrite, BatchFormTranslatesEachButtonAndSetsTheFlagOnlyForAll)
         QuestionSeen seen;
         bool applyToAll = !c.flag;  // the question must set it either way
         int answer = 0;
-        wxTEST_DIALOG(answer = ztFileCommon::AskOverwrite(kPath, false, true, nullptr, &applyToAll),
+        wxTEST_DIALOG(answer = ShowOverwriteQuestion(kPath, false, true, nullptr, &applyToAll),
                       ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(applyToAll, c.flag);
 
-        EXPECT_EQ(seen.message, ztFileCommon::OverwriteQuestionText(kPath, true));
+        EXPECT_EQ(seen.message, OverwriteQuestionText(kPath, true));
         EXPECT_EQ(seen.caption, "Warning");
         EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxHELP), wxYES_NO | wxCANCEL | wxHELP);
         EXPECT_TRUE(seen.style & wxICON_EXCLAMATION);
@@ -69,11 +70,11 @@ TEST(AskOverwrite, CancelLabelFormWithoutKeepAll)
         QuestionSeen seen;
         bool applyToAll = true;
         int answer = 0;
-        wxTEST_DIALOG(answer = ztFileCommon::AskOverwrite("", true, false, nullptr, &applyToAll),
+        wxTEST_DIALOG(answer = ShowOverwriteQuestion("", true, false, nullptr, &applyToAll),
                       ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(applyToAll, c.flag);
-        EXPECT_EQ(seen.message, ztFileCommon::OverwriteQuestionText("", false));
+        EXPECT_EQ(seen.message, OverwriteQuestionText("", false));
         EXPECT_FALSE(seen.style & wxHELP);
         EXPECT_EQ(seen.cancel, StockLabel(wxID_CANCEL));
     }
@@ -100,8 +101,7 @@ TEST(AskOverwrite, FormsWithoutFlagAnswerForThisFileOnly)
         SCOPED_TRACE(c.why);
         QuestionSeen seen;
         int answer = 0;
-        wxTEST_DIALOG(answer =
-                          ztFileCommon::AskOverwrite(kPath, true, c.offerKeepAll, nullptr, nullptr),
+        wxTEST_DIALOG(answer = ShowOverwriteQuestion(kPath, true, c.offerKeepAll, nullptr, nullptr),
                       ExpectQuestion(c.button).Recording(seen));
         EXPECT_EQ(answer, c.expected);
         EXPECT_EQ(seen.style & (wxYES_NO | wxCANCEL | wxHELP),

@@ -1,4 +1,4 @@
-#include "files/ztfilecommon.h"
+#include "files/paths.h"
 #include "tempdir.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(FindExistingFolder, WalksUpToTheNearestExistingFolderOrFallsBackToDocuments
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.why) + ": '" + c.path.utf8_string() + "'");
-        EXPECT_EQ(ztFileCommon::FindExistingFolder(c.path), c.expected);
+        EXPECT_EQ(FindExistingFolder(c.path), c.expected);
     }
 }
 
@@ -69,10 +69,10 @@ TEST(NormalizedPath, ResolvesDotsAndMakesAbsoluteButNeverExpandsNames)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("'" + c.path.utf8_string() + "'");
-        EXPECT_EQ(ztFileCommon::GetNormalizedPath(c.path),
+        EXPECT_EQ(NormalizedPath(c.path),
                   c.path.empty() ? wxString() : wxFileName(c.folder, c.fullName).GetFullPath());
-        EXPECT_EQ(ztFileCommon::GetNormalizedFolder(c.path), c.folder);
-        EXPECT_EQ(ztFileCommon::GetNormalizedFullName(c.path), c.fullName);
-        EXPECT_EQ(ztFileCommon::GetNormalizedExt(c.path), c.ext);
+        EXPECT_EQ(NormalizedFolder(c.path), c.folder);
+        EXPECT_EQ(NormalizedFullName(c.path), c.fullName);
+        EXPECT_EQ(NormalizedExt(c.path), c.ext);
     }
 }

@@ -11,8 +11,9 @@
 #include "singletextoutput.h"
 #include "standardoutput.h"
 
+#include "files/filechecks.h"
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
+#include "files/paths.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -148,7 +149,7 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
         folder = lastFolder;
     if (folder.empty())
         folder = wxFileName::GetCwd();
-    folder = ztFileCommon::FindExistingFolder(folder);
+    folder = FindExistingFolder(folder);
 
     wxString path;
     if (!m_host.ChooseOutputFile(folder, wildcard, path)) {
@@ -162,7 +163,7 @@ wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& la
         OverwriteDecision overwrite(m_host);
         const OverwriteChoice choice =
             overwrite.Decide(file, OverwriteDecision::WriteCheck::ByCaller);
-        if (!OverwriteDecision::CarryOut(choice, file) || !ztFileCommon::CanWriteFile(file))
+        if (!OverwriteDecision::CarryOut(choice, file) || !CanWriteFile(file))
             return wxString();
         path = file.GetFullPath();
     }

@@ -2,8 +2,9 @@
 
 #include "batchrun/batchrunhost.h"
 
+#include "files/filechecks.h"
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
+#include "files/numberedname.h"
 
 #include <wx/log.h>
 
@@ -13,7 +14,7 @@ OverwriteChoice OverwriteDecision::Decide(const wxFileName& outputFile, WriteChe
         return m_choiceForAll;
     if (!outputFile.FileExists())
         return OverwriteChoice::Yes;
-    if (check == WriteCheck::BeforeAsking && !ztFileCommon::CanWriteFile(outputFile))
+    if (check == WriteCheck::BeforeAsking && !CanWriteFile(outputFile))
         return OverwriteChoice::No;
 
     const OverwriteAnswer answer = m_host.AskOverwrite(outputFile.GetFullPath());
@@ -26,7 +27,7 @@ bool OverwriteDecision::CarryOut(OverwriteChoice choice, wxFileName& outputFile)
 {
     if (choice == OverwriteChoice::No)
         return false;
-    if (choice == OverwriteChoice::KeepNumbered && !ztFileCommon::MakeNumberedName(outputFile)) {
+    if (choice == OverwriteChoice::KeepNumbered && !PickFreeNumberedName(outputFile)) {
         wxLogError("Error saving to duplicate file name:\n%s",
                    FileNameForMessage(outputFile.GetFullPath()));
         return false;

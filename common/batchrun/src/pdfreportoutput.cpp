@@ -1,6 +1,6 @@
 #include "pdfreportoutput.h"
 
-#include "files/ztfilecommon.h"
+#include "files/filemessages.h"
 #include "report/summaryparagraph.h"
 #include <wxexiffile.h>
 
@@ -8,7 +8,7 @@ bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
 {
     m_path = path;
     if (!m_report.Open(path, wxPORTRAIT, creator)) {
-        ztFileCommon::OpenFailedMessage(path);
+        LogOpenFailed(path);
         return false;
     }
     m_report.SetTitle("VANTRELL");

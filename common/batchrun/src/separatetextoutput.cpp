@@ -4,8 +4,11 @@
 #include "filetimes.h"
 #include "folderentries.h"
 
+#include "files/filechecks.h"
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
+#include "files/filenamecleaning.h"
+#include "files/numberedname.h"
+#include "files/paths.h"
 #include <wxexiffile.h>
 
 #include <wx/log.h>
@@ -19,8 +22,7 @@ SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDa
 
 wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
 {
-    return ztFileCommon::MakeValidFileName(ztFileCommon::GetNormalizedFullName(inputPath) +
-                                           ".exifdata.txt");
+    return PortableFileName(NormalizedFullName(inputPath) + ".exifdata.txt");
 }
 
 ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath,
@@ -37,7 +39,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath
 
     // Decided before the question and before the input is read: whatever is
     // not a regular file (a FIFO, a device, a folder, a link) is never opened.
-    if (!ztFileCommon::CheckRegularFile(outputFile)) {
+    if (!CheckRegularFile(outputFile)) {
         ReportOutputError(outputFile.GetFullPath());
         return ImageOutcome::Skipped;
     }
@@ -63,7 +65,7 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath
                                                     : AtomicOutputFile::Existing::NeverReplace;
     const auto takeNextNumber = [&](wxFileName& file) {
         file = unnumbered;  // numbered from the plain name, never "(1)(1)"
-        return choice == OverwriteChoice::KeepNumbered && ztFileCommon::MakeNumberedName(file) &&
+        return choice == OverwriteChoice::KeepNumbered && PickFreeNumberedName(file) &&
                !m_guard.IsInput(file.GetFullPath());
     };
     const bool saved =

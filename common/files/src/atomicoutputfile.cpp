@@ -1,8 +1,9 @@
 #include "files/atomicoutputfile.h"
 
 #include "files/crlftextfile.h"
+#include "files/filechecks.h"
+#include "files/filemessages.h"
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -30,7 +31,7 @@ std::string NextHiddenName()
 void CannotOpenMessages(int error, const wxString& path)
 {
     wxLogSysError(error, "can't open file '%s'", FileNameForMessage(path));
-    ztFileCommon::OpenFailedMessage(path);
+    LogOpenFailed(path);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry, Existin
     const bool exists = lstat(FileNameBytes(path), &info) == 0;
     if (exists && !S_ISREG(info.st_mode)) {
         if (otherEntry == OtherEntry::Refuse) {
-            ztFileCommon::CheckRegularFile(wxFileName(path));  // logs why
+            CheckRegularFile(wxFileName(path));  // logs why
             return false;
         }
         // A device, a pipe or a link the user named: there is no folder
@@ -60,7 +61,7 @@ bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry, Existin
         m_inPlace = true;
         if (m_file.Open(path, "wb"))
             return true;
-        ztFileCommon::OpenFailedMessage(path);
+        LogOpenFailed(path);
         return false;
     }
     m_replaces = exists && existing == Existing::Replace;

@@ -1,11 +1,11 @@
-#include "files/ztfilecommon.h"
+#include "files/filechecks.h"
 
 #include "files/filenamebytes.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
 
-bool ztFileCommon::CanWriteFile(wxFileName fileName)
+bool CanWriteFile(const wxFileName& fileName)
 {
     const wxString path = fileName.GetFullPath();
     const wxString shown = FileNameForMessage(path);
@@ -28,20 +28,4 @@ bool ztFileCommon::CanWriteFile(wxFileName fileName)
         return false;
     }
     return true;
-}
-
-void ztFileCommon::OpenFailedMessage(const wxString& fileName)
-{
-    wxLogError(wxS("Error - Failed to open file:\n%s"), FileNameForMessage(fileName));
-}
-
-void ztFileCommon::OpenFailedMessage(const wxString& fileName, int error)
-{
-    wxLogSysError(error, "can't open file '%s'", FileNameForMessage(fileName));
-    OpenFailedMessage(fileName);
-}
-
-void ztFileCommon::FileNotFoundMessage(const wxString& fileName)
-{
-    wxLogError(wxS("Error - File not found:\n%s"), FileNameForMessage(fileName));
 }

@@ -1,7 +1,7 @@
 #include "files/inputlist.h"
 
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
+#include "files/paths.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -107,8 +107,8 @@ wxString AbsolutePath(const wxString& path)
     // One normalization of the folder; a last part "." or ".." names a folder.
     const wxString name = wxFileName(trimmed).GetFullName();
     if (name.empty() || name == "." || name == "..")
-        return ztFileCommon::GetNormalizedFolder(trimmed + "/");
-    return wxFileName(ztFileCommon::GetNormalizedFolder(trimmed), name).GetFullPath();
+        return NormalizedFolder(trimmed + "/");
+    return wxFileName(NormalizedFolder(trimmed), name).GetFullPath();
 }
 
 namespace {

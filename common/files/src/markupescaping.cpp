@@ -1,6 +1,6 @@
-#include "files/ztfilecommon.h"
+#include "files/markupescaping.h"
 
-wxString ztFileCommon::EscapeAmpersands(const wxString& text)
+wxString EscapeAmpersands(const wxString& text)
 {
     wxString escaped = text;
     escaped.Replace("&", "&amp;");
@@ -8,7 +8,7 @@ wxString ztFileCommon::EscapeAmpersands(const wxString& text)
     return escaped;
 }
 
-wxString ztFileCommon::EscapeLessThan(const wxString& text)
+wxString EscapeLessThan(const wxString& text)
 {
     wxString escaped = text;
     escaped.Replace("<", "&lt;");

@@ -1,4 +1,4 @@
-#include "files/ztfilecommon.h"
+#include "files/numberedname.h"
 
 namespace {
 // Any entry counts as taken, a link that leads nowhere included: writing
@@ -9,7 +9,7 @@ bool IsTaken(const wxFileName& fileName)
 }
 }  // namespace
 
-bool ztFileCommon::MakeNumberedName(wxFileName& fileName)
+bool PickFreeNumberedName(wxFileName& fileName)
 {
     if (!IsTaken(fileName))
         return true;

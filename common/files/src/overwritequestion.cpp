@@ -1,8 +1,8 @@
-#include "files/ztfilecommon.h"
+#include "files/overwritequestion.h"
 
 #include "files/filenamebytes.h"
 
-wxString ztFileCommon::OverwriteQuestionText(const wxString& fileName, bool offerKeepAll)
+wxString OverwriteQuestionText(const wxString& fileName, bool offerKeepAll)
 {
     wxString text = "File already exists";
     text += fileName.empty() ? wxString("!") : ":\n\n" + FileNameForMessage(fileName);

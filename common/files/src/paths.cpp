@@ -1,5 +1,6 @@
-#include "files/ztfilecommon.h"
+#include "files/paths.h"
 
+#include <wx/filename.h>
 #include <wx/stdpaths.h>
 
 namespace {
@@ -27,7 +28,7 @@ bool Normalize(const wxString& path, wxFileName& fileName)
 }
 }  // namespace
 
-wxString ztFileCommon::FindExistingFolder(const wxString& path)
+wxString FindExistingFolder(const wxString& path)
 {
     // An absolute path stands for a path with a drive, and "/" for a drive
     // root: neither a relative path nor the bare root is a useful start.
@@ -43,25 +44,25 @@ wxString ztFileCommon::FindExistingFolder(const wxString& path)
     return folder.GetDirCount() > 0 ? folder.GetPath(wxPATH_GET_VOLUME) : DocumentsFolder();
 }
 
-wxString ztFileCommon::GetNormalizedPath(const wxString& path)
+wxString NormalizedPath(const wxString& path)
 {
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetFullPath() : wxString();
 }
 
-wxString ztFileCommon::GetNormalizedFolder(const wxString& path)
+wxString NormalizedFolder(const wxString& path)
 {
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetPath(wxPATH_GET_VOLUME) : wxString();
 }
 
-wxString ztFileCommon::GetNormalizedFullName(const wxString& path)
+wxString NormalizedFullName(const wxString& path)
 {
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetFullName() : wxString();
 }
 
-wxString ztFileCommon::GetNormalizedExt(const wxString& path)
+wxString NormalizedExt(const wxString& path)
 {
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetExt() : wxString();

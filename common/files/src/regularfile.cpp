@@ -1,5 +1,6 @@
-#include "files/ztfilecommon.h"
+#include "files/filechecks.h"
 
+#include "files/filemessages.h"
 #include "files/filenamebytes.h"
 
 #include <wx/log.h>
@@ -16,16 +17,11 @@ bool HoldsOtherThanRegularFile(const char* name)
 
 }  // namespace
 
-void ztFileCommon::NotRegularFileMessage(const wxString& path)
-{
-    wxLogError(wxS("Error - not a regular file:\n%s"), FileNameForMessage(path));
-}
-
-bool ztFileCommon::CheckRegularFile(const wxFileName& fileName)
+bool CheckRegularFile(const wxFileName& fileName)
 {
     const wxString path = fileName.GetFullPath();
     if (!HoldsOtherThanRegularFile(FileNameBytes(path)))
         return true;
-    NotRegularFileMessage(path);
+    LogNotRegularFile(path);
     return false;
 }

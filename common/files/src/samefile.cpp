@@ -1,7 +1,7 @@
 #include "files/samefile.h"
 
 #include "files/filenamebytes.h"
-#include "files/ztfilecommon.h"
+#include "files/paths.h"
 
 #include <optional>
 #include <sys/stat.h>
@@ -27,14 +27,14 @@ bool IsSameFile(const wxString& a, const wxString& b)
 
 void FileSet::Add(const wxString& path)
 {
-    m_paths.insert(ztFileCommon::GetNormalizedPath(path));
+    m_paths.insert(NormalizedPath(path));
     if (const auto id = FileIdOf(path))
         m_ids.insert(*id);
 }
 
 bool FileSet::Contains(const wxString& path) const
 {
-    if (m_paths.count(ztFileCommon::GetNormalizedPath(path)))
+    if (m_paths.count(NormalizedPath(path)))
         return true;
     const auto id = FileIdOf(path);
     return id && m_ids.count(*id);

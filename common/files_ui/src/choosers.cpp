@@ -1,4 +1,7 @@
-#include "files/ztfilecommon.h"
+#include "files_ui/choosers.h"
+
+#include "files/filechecks.h"
+#include "files/paths.h"
 
 #include "resources.h"
 
@@ -58,7 +61,7 @@ int ShowInputFilesDialog(wxWindow* parent, const wxString& title, const wxString
     return result;
 }
 
-ztFileCommon::InputFilesPrompt g_inputFilesPrompt = ShowInputFilesDialog;
+InputFilesPrompt g_inputFilesPrompt = ShowInputFilesDialog;
 
 /// The extension the selected filter's first pattern gives a file ("*.pdf"
 /// gives "pdf"); empty for a pattern like "*.*" that names none.
@@ -131,15 +134,15 @@ bool AskOutputPath(wxWindow* parent, const wxString& title, wxString startFolder
 }
 }  // namespace
 
-ztFileCommon::InputFilesPrompt ztFileCommon::SetInputFilesPrompt(InputFilesPrompt prompt)
+InputFilesPrompt SetInputFilesPrompt(InputFilesPrompt prompt)
 {
     const InputFilesPrompt previous = g_inputFilesPrompt;
     g_inputFilesPrompt = prompt ? prompt : ShowInputFilesDialog;
     return previous;
 }
 
-int ztFileCommon::SelectInputFiles(wxWindow* parent, wxString& folder, const wxString& wildcard,
-                                   wxArrayString* paths, const wxString& title, bool sort)
+int SelectInputFiles(wxWindow* parent, wxString& folder, const wxString& wildcard,
+                     wxArrayString* paths, const wxString& title, bool sort)
 {
     wxCHECK_MSG(paths, wxID_CANCEL, "SelectInputFiles needs a list to fill");
     paths->Clear();
@@ -150,24 +153,24 @@ int ztFileCommon::SelectInputFiles(wxWindow* parent, wxString& folder, const wxS
     if (result != wxID_OK || chosen.empty())
         return wxID_CANCEL;
 
-    folder = GetNormalizedFolder(chosen[0]);
+    folder = NormalizedFolder(chosen[0]);
     if (sort)
         chosen.Sort();  // by character code: "B.jpg" before "a.jpg"
     *paths = chosen;
     return wxID_OK;
 }
 
-int ztFileCommon::SelectOutputFile(wxWindow* parent, wxString& folder, const wxString& wildcard,
-                                   wxString& path, wxString& ext, const wxString& title)
+int SelectOutputFile(wxWindow* parent, wxString& folder, const wxString& wildcard, wxString& path,
+                     wxString& ext, const wxString& title)
 {
-    const wxString presetName = path.empty() ? wxString() : GetNormalizedFullName(path);
+    const wxString presetName = path.empty() ? wxString() : NormalizedFullName(path);
     wxString chosen;
     if (!AskOutputPath(parent, title.empty() ? wxString("Select Output File Name...") : title,
                        FindExistingFolder(folder), presetName, wildcard, chosen))
         return wxID_CANCEL;
 
     path = chosen;
-    ext = GetNormalizedExt(path).Lower();
+    ext = NormalizedExt(path).Lower();
     if (path.empty())
         return wxID_CANCEL;
     const wxFileName chosenFile(path);
@@ -177,8 +180,7 @@ int ztFileCommon::SelectOutputFile(wxWindow* parent, wxString& folder, const wxS
     return wxID_OK;
 }
 
-int ztFileCommon::SelectFolder(wxWindow* parent, wxString& folder, const wxString& message,
-                               bool mustExist)
+int SelectFolder(wxWindow* parent, wxString& folder, const wxString& message, bool mustExist)
 {
     const wxString startFolder =
         wxDirExists(folder) ? folder : wxStandardPaths::Get().GetAppDocumentsDir();

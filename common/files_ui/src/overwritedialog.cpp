@@ -1,11 +1,13 @@
-#include "files/ztfilecommon.h"
+#include "files_ui/overwritedialog.h"
+
+#include "files/overwritequestion.h"
 
 #include "resources.h"
 
 #include <wx/msgdlg.h>
 
-int ztFileCommon::AskOverwrite(const wxString& fileName, bool cancelLabel, bool offerKeepAll,
-                               wxWindow* parent, bool* applyToAll)
+int ShowOverwriteQuestion(const wxString& fileName, bool cancelLabel, bool offerKeepAll,
+                          wxWindow* parent, bool* applyToAll)
 {
     long style = wxYES_NO | wxYES_DEFAULT | wxICON_EXCLAMATION;
     if (offerKeepAll)

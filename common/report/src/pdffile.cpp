@@ -1,6 +1,6 @@
 #include "report/pdffile.h"
 
-#include "files/ztfilecommon.h"
+#include "files/filechecks.h"
 
 #include <wx/filename.h>
 
@@ -15,7 +15,7 @@ bool PDFFile::Create(const wxString& fileName, int orientation, const wxString& 
 {
     if (fileName.empty() || m_pdf)
         return false;
-    if (!ztFileCommon::CanWriteFile(wxFileName(fileName, wxPATH_NATIVE)))
+    if (!CanWriteFile(wxFileName(fileName, wxPATH_NATIVE)))
         return false;
     auto pdf = std::make_unique<PdfDocument>(orientation);
     if (!pdf->IsOk())

@@ -2,7 +2,7 @@
 
 #include "report/pdfreportfile.h"
 
-#include "files/ztfilecommon.h"
+#include "files/markupescaping.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ wxString EscapeForReport(const wxString& text)
     carried.reserve(text.length());
     for (const wxUniChar ch : text)
         carried += MarkupCanCarry(ch.GetValue()) ? ch : wxUniChar('?');
-    wxString escaped = ztFileCommon::EscapeLessThan(ztFileCommon::EscapeAmpersands(carried));
+    wxString escaped = EscapeLessThan(EscapeAmpersands(carried));
     // The file utilities leave ">" alone; here it could close a "]]>".
     escaped.Replace(">", "&gt;");
     return escaped;

@@ -1,6 +1,8 @@
-#include "files/ztfilecommon.h"
+#include "files/filenamecleaning.h"
 
 #include "files/filenamebytes.h"
+
+#include <wx/filename.h>
 
 namespace {
 void ReplaceAnyOf(wxString& text, const wxString& chars, wxUniChar replacement)
@@ -20,7 +22,7 @@ wxString KeepPrintableAscii(const wxString& text)
 }
 }  // namespace
 
-wxString ztFileCommon::MakeValidFileName(const wxString& text)
+wxString PortableFileName(const wxString& text)
 {
     const std::string ascii = AsciiFileName(text);
     wxString name = wxString::FromAscii(ascii.data(), ascii.size());
@@ -37,12 +39,12 @@ wxString ztFileCommon::MakeValidFileName(const wxString& text)
     return name.Left(200);
 }
 
-void ztFileCommon::TrimLeadingChars(wxString& text, const wxString& chars)
+void TrimLeadingChars(wxString& text, const wxString& chars)
 {
     text.erase(0, text.find_first_not_of(chars));
 }
 
-void ztFileCommon::TrimTrailingChars(wxString& text, const wxString& chars)
+void TrimTrailingChars(wxString& text, const wxString& chars)
 {
     const size_t last = text.find_last_not_of(chars);
     text.erase(last == wxString::npos ? 0 : last + 1);
