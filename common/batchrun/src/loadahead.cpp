@@ -229,6 +229,10 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
             return;
         if (m_nextToClaim != index)
             continue;
+        // Whatever this thread logged since its last photo (the filter's
+        // look at this input or at one another loader took) belongs to no
+        // photo it hands over: shown, it would appear under this input.
+        log.Discard();
         ++m_nextToClaim;
         m_bytesHeld += bytes;
         ++m_loading;

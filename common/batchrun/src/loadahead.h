@@ -96,23 +96,26 @@ private:
     /// Gives the slot to input index, or marks it past the last input.
     void Assign(Slot& slot, int index);
 
+    // Set before the loaders start and never changed: read by every thread.
     const wxArrayString& m_inputs;  ///< read in the run's thread only
     const int m_total;
     const WrittenAsThingsStand m_filter;
     const LoadFunction m_load;
+    /// Belongs to the run's thread (started in Start, joined in the destructor).
     std::vector<std::unique_ptr<LoaderThread>> m_threads;
 
+    /// Guards every field below the condition variables.
     std::mutex m_mutex;
     std::condition_variable m_photoReady;  ///< for the run's thread
     std::condition_variable m_room;        ///< for loaders waiting for a place of the window
     std::condition_variable m_admission;   ///< for loaders waiting for data to be freed
-    int m_runWaitsFor = -1;                ///< the input the run's thread waits for
-    int m_waitingForRoom = 0;
-    int m_waitingForAdmission = 0;
-    int m_loading = 0;  ///< inputs taken up whose load is not done
-    std::vector<Slot> m_slots;
-    int m_nextToClaim = 0;      ///< the next input a loader takes up
-    int m_firstUnreleased = 0;  ///< the window starts here
-    uint64_t m_bytesHeld = 0;
-    bool m_stopping = false;
+    int m_runWaitsFor = -1;                ///< guarded: the input the run's thread waits for
+    int m_waitingForRoom = 0;              ///< guarded
+    int m_waitingForAdmission = 0;         ///< guarded
+    int m_loading = 0;                     ///< guarded: inputs taken up whose load is not done
+    std::vector<Slot> m_slots;             ///< guarded (each slot's fields too)
+    int m_nextToClaim = 0;                 ///< guarded: the next input a loader takes up
+    int m_firstUnreleased = 0;             ///< guarded: the window starts here
+    uint64_t m_bytesHeld = 0;              ///< guarded
+    bool m_stopping = false;               ///< guarded
 };

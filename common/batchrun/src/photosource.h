@@ -20,6 +20,8 @@ using RenderPhoto = std::string (*)(const wxString& inputPath, const wxEXIFFile&
 std::string RenderSummaryBlock(const wxString& inputPath, const wxEXIFFile& record);
 
 /// Loads one input and renders it; nothing when it does not load.
+/// @note Runs concurrently: in every loader thread and in the run's thread
+/// at once, for different inputs. It may share nothing it changes.
 using LoadFunction = std::function<std::optional<std::string>(const wxString& inputPath)>;
 
 /// Loads the input into a fresh record and renders it; on failure logs the

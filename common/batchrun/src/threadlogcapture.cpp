@@ -1,19 +1,39 @@
 #include "threadlogcapture.h"
 
+#include <wx/thread.h>
 #include <wx/time.h>
 
-ThreadLogCapture::ThreadLogCapture() : m_previous(wxLog::SetThreadActiveTarget(this)) {}
+ThreadLogCapture::ThreadLogCapture()
+    : m_owner(std::this_thread::get_id()), m_previous(wxLog::SetThreadActiveTarget(this))
+{
+    // The main thread's target is the process's: this would take its place.
+    wxASSERT_MSG(!wxThread::IsMain(), "a thread log capture in the main thread");
+}
+
+void ThreadLogCapture::CheckThread() const
+{
+    wxASSERT_MSG(std::this_thread::get_id() == m_owner,
+                 "a thread log capture used outside the thread that created it");
+}
 
 ThreadLogCapture::~ThreadLogCapture()
 {
+    CheckThread();
     wxLog::SetThreadActiveTarget(m_previous);
 }
 
 std::vector<LoggedMessage> ThreadLogCapture::Take()
 {
+    CheckThread();
     std::vector<LoggedMessage> messages;
     messages.swap(m_messages);
     return messages;
+}
+
+void ThreadLogCapture::Discard()
+{
+    CheckThread();
+    m_messages.clear();
 }
 
 void ThreadLogCapture::DoLogRecord(wxLogLevel level, const wxString& message,

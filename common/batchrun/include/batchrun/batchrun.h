@@ -1,5 +1,11 @@
 // The batch run behind EXECUTE: every input's summary goes to the chosen kind
 // of output. Knows nothing of windows; asks its host for what needs a person.
+//
+// "The run's thread", wherever the engine says it, is the thread that calls
+// BatchRun::Execute (the GUI's main thread, vantrell-cli's only one): it
+// makes every decision, asks the host, writes every output, logs, counts and
+// shows progress, in input order. Only loading and rendering photos may
+// happen elsewhere, in loader threads (LoadAhead).
 #pragma once
 
 #include "batchrun/batchrunhost.h"
