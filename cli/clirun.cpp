@@ -91,10 +91,7 @@ int RunCommandLine(int argc, wxChar** argv)
         !CanWriteFile(wxFileName::DirName(settings.outputFolder)))
         return EXIT_USAGE_ERROR;
 
-    const bool singleOutputFile =
-        (options.outputType == OUTPUT_SINGLE_TEXT || options.outputType == OUTPUT_SINGLE_PDF ||
-         options.outputType == OUTPUT_SINGLE_CSV) &&
-        !onStandardOutput;
+    const bool singleOutputFile = IsSingleFileOutput(options.outputType) && !onStandardOutput;
     const wxString singleOutput = singleOutputFile ? AbsolutePath(options.outputPath) : wxString();
     TerminalRunHost host(options.overwrite, singleOutput, progress);
     const InterruptSignals interrupts;

@@ -41,7 +41,7 @@ void WriteReportParagraph(const wxString& summary)
     PDFReportFile report;
     if (!report.Open(g_reportPath, wxPORTRAIT, "Vantrell fuzz"))
         abort();  // the folder was writable at start-up
-    report.GetDocument()->SetFont("Courier", "", 12);
+    UseSummaryFont(report);
     // The markup comes from the program's own escaping: a block the document
     // refuses, or a failed save, is a finding.
     if (!WriteSummaryParagraph(report, summary))

@@ -8,6 +8,9 @@
 #include <string>
 
 /// What became of one input file.
+/// The line above each summary in the text outputs, without its line end.
+inline const std::string kSummaryRuleLine(80, '=');
+
 enum class ImageOutcome
 {
     Extracted,  ///< its summary reached the output: count it

@@ -92,6 +92,18 @@ void BatchRun::LogFinalCount(const BatchResult& result, bool cancelled, bool fin
     wxLogMessage("%s", message);
 }
 
+template <typename Output>
+std::unique_ptr<BatchOutput> BatchRun::OpenSingleOutput(std::unique_ptr<Output> output,
+                                                        const wxString& wildcard,
+                                                        wxString& lastFolder)
+{
+    // An output without a file takes no image: the run ends at once.
+    const wxString path = ChooseSingleOutputPath(wildcard, lastFolder);
+    if (!path.empty())
+        output->Open(path);
+    return output;
+}
+
 std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
 {
     // Normalizing and examining every input is needed only where a file is
@@ -102,27 +114,15 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
         return std::make_unique<CsvOutput>(stdout, kStandardOutputName);
     m_guard.emplace(m_settings.inputFiles);
 
-    if (m_settings.outputType == OUTPUT_SINGLE_TEXT) {
-        auto output = std::make_unique<SingleTextOutput>();
-        const wxString path = ChooseSingleOutputPath("Text Files (*.txt)|*.txt||", lastFolder);
-        if (!path.empty())
-            output->Open(path);
-        return output;
-    }
-    if (m_settings.outputType == OUTPUT_SINGLE_PDF) {
-        auto output = std::make_unique<PdfReportOutput>();
-        const wxString path = ChooseSingleOutputPath("PDF Files (*.pdf)|*.pdf||", lastFolder);
-        if (!path.empty())
-            output->Open(path, m_settings.creator);
-        return output;
-    }
-    if (m_settings.outputType == OUTPUT_SINGLE_CSV) {
-        auto output = std::make_unique<CsvOutput>();
-        const wxString path = ChooseSingleOutputPath("CSV Files (*.csv)|*.csv||", lastFolder);
-        if (!path.empty())
-            output->Open(path);
-        return output;
-    }
+    if (m_settings.outputType == OUTPUT_SINGLE_TEXT)
+        return OpenSingleOutput(std::make_unique<SingleTextOutput>(), "Text Files (*.txt)|*.txt||",
+                                lastFolder);
+    if (m_settings.outputType == OUTPUT_SINGLE_PDF)
+        return OpenSingleOutput(std::make_unique<PdfReportOutput>(m_settings.creator),
+                                "PDF Files (*.pdf)|*.pdf||", lastFolder);
+    if (m_settings.outputType == OUTPUT_SINGLE_CSV)
+        return OpenSingleOutput(std::make_unique<CsvOutput>(), "CSV Files (*.csv)|*.csv||",
+                                lastFolder);
     m_outputPlace = m_settings.outputFolder;
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
                                                 *m_guard, m_host);

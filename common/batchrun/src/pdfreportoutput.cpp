@@ -4,17 +4,17 @@
 #include "report/summaryparagraph.h"
 #include <wxexiffile.h>
 
-bool PdfReportOutput::Open(const wxString& path, const wxString& creator)
+bool PdfReportOutput::Open(const wxString& path)
 {
     m_path = path;
-    if (!m_report.Open(path, wxPORTRAIT, creator)) {
+    if (!m_report.Open(path, wxPORTRAIT, m_creator)) {
         LogOpenFailed(path);
         return false;
     }
     m_report.SetTitle("VANTRELL");
-    m_report.SetAuthor(creator);
+    m_report.SetAuthor(m_creator);
     m_report.SetSubject("Summary EXIF data from input JPEG files.");
-    m_report.GetDocument()->SetFont("Courier", "", 12);
+    UseSummaryFont(m_report);
     return true;
 }
 

@@ -9,10 +9,13 @@
 class PdfReportOutput : public BatchOutput
 {
 public:
+    /// creator: the program with its version, the report's author and creator.
+    explicit PdfReportOutput(const wxString& creator) : m_creator(creator) {}
+
     /// Creates the report with its document information; false (after
     /// logging why) when it cannot. A report that failed to open takes no
     /// image and ends the run.
-    bool Open(const wxString& path, const wxString& creator);
+    bool Open(const wxString& path);
 
     /// An image that cannot get a page of its own is an output error, not
     /// counted, and ends the run.
@@ -22,6 +25,7 @@ public:
     bool Finish() override;
 
 private:
+    const wxString m_creator;
     PDFReportFile m_report;
     wxString m_path;
     bool m_pageInUse = false;  ///< an image was put on the current page

@@ -28,7 +28,7 @@ ImageOutcome SingleTextOutput::WriteImage(int index, const wxString& inputPath, 
     if (m_imageWritten)
         WriteTextWithCrLf(m_file.File(), "\f\n");
     m_imageWritten = true;
-    WriteTextWithCrLf(m_file.File(), wxString('=', 80) + "\n");
+    WriteTextWithCrLf(m_file.File(), wxString::FromAscii(kSummaryRuleLine.c_str()) + "\n");
     if (!wxEXIFFile::WriteSummaryText(m_file.File(), *summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;

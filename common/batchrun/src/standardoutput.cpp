@@ -18,7 +18,7 @@ ImageOutcome StandardOutput::WriteImage(int index, const wxString& inputPath, Ph
 
     // The single text file's rule line and the empty line after the block,
     // with plain line feeds and no page breaks: what a pipe expects.
-    std::string bytes(80, '=');
+    std::string bytes = kSummaryRuleLine;
     bytes += '\n';
     // A photo's text must not set the terminal's title or clear its screen.
     bytes += m_onTerminal ? TextForTerminal(*summary) : *summary;

@@ -38,3 +38,8 @@ bool WriteSummaryParagraph(PDFReportFile& report, const wxString& summary)
     report.Write("<br />");
     return report.EndParagraph();
 }
+
+void UseSummaryFont(PDFReportFile& report)
+{
+    report.GetDocument()->SetFont("Courier", "", 12);
+}

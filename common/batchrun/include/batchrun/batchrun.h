@@ -34,6 +34,11 @@ public:
 private:
     /// Creates the output of the chosen type; single outputs ask for their file.
     std::unique_ptr<BatchOutput> OpenOutput(wxString& lastFolder);
+    /// Asks for the single output's file (of the wildcard's type) and opens
+    /// the output there when one was chosen.
+    template <typename Output>
+    std::unique_ptr<BatchOutput> OpenSingleOutput(std::unique_ptr<Output> output,
+                                                  const wxString& wildcard, wxString& lastFolder);
     /// Asks for the single output's file; empty when none was chosen.
     wxString ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder);
     /// Where the output takes its photos from: the run's own thread, or

@@ -14,6 +14,14 @@ enum OutputType : int
     OUTPUT_SINGLE_CSV = 4        ///< one CSV spreadsheet, a row per image, chosen by the user
 };
 
+/// Whether the type writes one file for all images, chosen by the user (a
+/// spreadsheet may instead go to standard output: see csvOnStandardOutput).
+inline bool IsSingleFileOutput(int outputType)
+{
+    return outputType == OUTPUT_SINGLE_TEXT || outputType == OUTPUT_SINGLE_PDF ||
+           outputType == OUTPUT_SINGLE_CSV;
+}
+
 /// The selection and options of one run.
 struct BatchSettings
 {

@@ -11,6 +11,10 @@ class PDFReportFile;
 /// are escaped, so no field text or file name can break the block.
 wxString EscapeForReport(const wxString& text);
 
+/// Sets the report's font for summaries: Courier 12, so that the columns of
+/// a summary stay aligned. Call once the report is open.
+void UseSummaryFont(PDFReportFile& report);
+
 /// Writes a summary as one plain paragraph: escaped, each line feed a line
 /// break, one more line break at its end. False when the document could not
 /// lay the block out.
