@@ -6,7 +6,7 @@
 
 #include "batchrun/batchrun.h"
 
-void MainFrame::OnOK(wxCommandEvent&)
+void MainFrame::OnExecute(wxCommandEvent&)
 {
     TransferDataFromWindow();
     BatchSettings settings;

@@ -39,7 +39,7 @@ public:
     virtual bool TakesImages() const { return true; }
     /// The inputs worth loading ahead; empty when every input is written as
     /// things stand.
-    virtual WrittenAsThingsStand LoadAheadFilter() const { return {}; }
+    virtual WorthLoadingAhead LoadAheadFilter() const { return {}; }
 };
 
 /// Loads an input and renders it as the output writes it.

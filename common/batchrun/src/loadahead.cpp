@@ -58,7 +58,7 @@ private:
 };
 
 std::unique_ptr<LoadAhead> LoadAhead::Start(const wxArrayString& inputs, int loaders,
-                                            WrittenAsThingsStand filter, LoadFunction load)
+                                            WorthLoadingAhead filter, LoadFunction load)
 {
     ReturnFreedFileData();
     std::unique_ptr<LoadAhead> loadAhead(
@@ -74,7 +74,7 @@ std::unique_ptr<LoadAhead> LoadAhead::Start(const wxArrayString& inputs, int loa
     return loadAhead;
 }
 
-LoadAhead::LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter,
+LoadAhead::LoadAhead(const wxArrayString& inputs, int loaders, WorthLoadingAhead filter,
                      LoadFunction load)
     : m_inputs(inputs), m_total(static_cast<int>(inputs.size())), m_filter(std::move(filter)),
       m_load(std::move(load)), m_slots(static_cast<size_t>(loaders) * kPhotosPerLoader)

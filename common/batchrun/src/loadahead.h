@@ -31,7 +31,7 @@ public:
     /// must stay unchanged while this lives. An empty filter loads every
     /// input ahead. Nothing when not one thread could be started.
     static std::unique_ptr<LoadAhead> Start(const wxArrayString& inputs, int loaders,
-                                            WrittenAsThingsStand filter, LoadFunction load);
+                                            WorthLoadingAhead filter, LoadFunction load);
 
     /// Stops the loaders at once (each finishes the photo in hand) and joins
     /// them. After an interrupt signal they stop by themselves, taking up no
@@ -68,7 +68,7 @@ private:
         uint64_t bytes = 0;
     };
 
-    LoadAhead(const wxArrayString& inputs, int loaders, WrittenAsThingsStand filter,
+    LoadAhead(const wxArrayString& inputs, int loaders, WorthLoadingAhead filter,
               LoadFunction load);
 
     /// The body of each loader thread.
@@ -99,7 +99,7 @@ private:
     // Set before the loaders start and never changed: read by every thread.
     const wxArrayString& m_inputs;  ///< read in the run's thread only
     const int m_total;
-    const WrittenAsThingsStand m_filter;
+    const WorthLoadingAhead m_filter;
     const LoadFunction m_load;
     /// Belongs to the run's thread (started in Start, joined in the destructor).
     std::vector<std::unique_ptr<LoaderThread>> m_threads;

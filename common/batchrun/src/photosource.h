@@ -30,7 +30,7 @@ std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto 
 
 /// Says, in any thread, whether the output of an input will be written as
 /// things stand: only such inputs are worth loading ahead.
-using WrittenAsThingsStand = std::function<bool(const wxString& inputPath)>;
+using WorthLoadingAhead = std::function<bool(const wxString& inputPath)>;
 
 class PhotoSource
 {

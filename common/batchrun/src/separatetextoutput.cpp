@@ -92,7 +92,7 @@ OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile
     return choice;
 }
 
-WrittenAsThingsStand SeparateTextOutput::LoadAheadFilter() const
+WorthLoadingAhead SeparateTextOutput::LoadAheadFilter() const
 {
     // The folder is listed once, as the loaders start: a look-up per photo
     // would cost more. A name this run writes itself is written again as a

@@ -23,7 +23,7 @@ public:
     /// Inputs whose output name was free when the loaders started, or held a
     /// regular file once an answer for all files said yes or keep. Reads
     /// nothing of this object but that answer.
-    WrittenAsThingsStand LoadAheadFilter() const override;
+    WorthLoadingAhead LoadAheadFilter() const override;
 
     /// The cleaned output name for an input: photo.jpg gives photo.jpg.exifdata.txt.
     static wxString OutputNameFor(const wxString& inputPath);

@@ -30,8 +30,7 @@ bool Normalize(const wxString& path, wxFileName& fileName)
 
 wxString FindExistingFolder(const wxString& path)
 {
-    // An absolute path stands for a path with a drive, and "/" for a drive
-    // root: neither a relative path nor the bare root is a useful start.
+    // Neither a relative path nor the bare root "/" is a useful start.
     wxFileName folder = wxFileName::DirName(LiteralPath(path));
     if (path.empty() || !folder.IsAbsolute() || folder.GetDirCount() == 0)
         return DocumentsFolder();

@@ -1,29 +1,29 @@
-#include "imagepanel.h"
+#include "picturepanel.h"
 
 #include <wx/dcclient.h>
 
-wxIMPLEMENT_CLASS(wxImagePanel, wxPanel);
+wxIMPLEMENT_CLASS(PicturePanel, wxPanel);
 
-wxImagePanel::wxImagePanel(wxWindow* parent, const wxString& name)
+PicturePanel::PicturePanel(wxWindow* parent, const wxString& name)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, name)
 {
-    Bind(wxEVT_PAINT, &wxImagePanel::OnPaint, this);
+    Bind(wxEVT_PAINT, &PicturePanel::OnPaint, this);
 }
 
-void wxImagePanel::SetImage(const wxBitmap& image)
+void PicturePanel::SetImage(const wxBitmap& image)
 {
     if (!image.IsSameAs(m_image))
         m_image = image;
     Refresh();
 }
 
-void wxImagePanel::SetStretch(bool stretch)
+void PicturePanel::SetStretch(bool stretch)
 {
     m_stretch = stretch;
     Refresh();
 }
 
-void wxImagePanel::OnPaint(wxPaintEvent&)
+void PicturePanel::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     dc.SetBackground(GetBackgroundColour());

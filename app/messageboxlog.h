@@ -5,7 +5,7 @@
 #include <wx/apptrait.h>
 #include <wx/log.h>
 
-class MyLogGui : public wxLogGui
+class MessageBoxLog : public wxLogGui
 {
 public:
     /// Shows the pending messages; the toolkit's box for several of them gets
@@ -16,8 +16,8 @@ private:
     void DoShowSingleLogMessage(const wxString& message, const wxString& title, int style) override;
 };
 
-/// Makes MyLogGui the log target the toolkit creates when it first needs one.
-class MyAppTraits : public wxGUIAppTraits
+/// Makes MessageBoxLog the log target the toolkit creates when it first needs one.
+class MessageBoxLogTraits : public wxGUIAppTraits
 {
 public:
     wxLog* CreateLogTarget() override;

@@ -1,4 +1,4 @@
-#include "mylog.h"
+#include "messageboxlog.h"
 
 #include "accessiblename.h"
 #include "resources.h"
@@ -48,7 +48,7 @@ private:
 };
 }  // namespace
 
-void MyLogGui::Flush()
+void MessageBoxLog::Flush()
 {
     // Only the box for several messages has the list; one message is shown
     // in a message box.
@@ -60,7 +60,8 @@ void MyLogGui::Flush()
     wxLogGui::Flush();
 }
 
-void MyLogGui::DoShowSingleLogMessage(const wxString& message, const wxString& title, int style)
+void MessageBoxLog::DoShowSingleLogMessage(const wxString& message, const wxString& title,
+                                           int style)
 {
     if (style & wxICON_ERROR) {
         // "OK" sits on the Cancel button so that it is the default and
@@ -77,7 +78,7 @@ void MyLogGui::DoShowSingleLogMessage(const wxString& message, const wxString& t
     box.ShowModal();
 }
 
-wxLog* MyAppTraits::CreateLogTarget()
+wxLog* MessageBoxLogTraits::CreateLogTarget()
 {
-    return new MyLogGui;
+    return new MessageBoxLog;
 }

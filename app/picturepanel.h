@@ -4,10 +4,10 @@
 #include <wx/bitmap.h>
 #include <wx/panel.h>
 
-class wxImagePanel : public wxPanel
+class PicturePanel : public wxPanel
 {
 public:
-    wxImagePanel(wxWindow* parent, const wxString& name);
+    PicturePanel(wxWindow* parent, const wxString& name);
 
     void SetImage(const wxBitmap& image);
     /// When on, the picture is scaled to fill the client area, width and
@@ -20,5 +20,5 @@ private:
     wxBitmap m_image;
     bool m_stretch = false;
 
-    wxDECLARE_CLASS(wxImagePanel);
+    wxDECLARE_CLASS(PicturePanel);
 };

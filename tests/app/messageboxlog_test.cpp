@@ -2,7 +2,7 @@
 // plain boxes for warnings and information, the toolkit's dialog for more.
 #include "guitesting.h"
 #include "mainapp.h"
-#include "mylog.h"
+#include "messageboxlog.h"
 
 #include <wx/clipbrd.h>
 #include <wx/log.h>
@@ -38,7 +38,7 @@ wxString StockButtonLabel(wxWindowID id)
 #endif
 }
 
-class MyLogGuiTest : public testing::Test
+class MessageBoxLogTest : public testing::Test
 {
 protected:
     void SetUp() override
@@ -55,7 +55,7 @@ protected:
         wxLog::SetLogLevel(m_previousLevel);
     }
 
-    MyLogGui m_log;
+    MessageBoxLog m_log;
     wxLog* m_previous = nullptr;
     wxLogLevel m_previousLevel = wxLOG_Info;
 };
@@ -109,13 +109,13 @@ protected:
 };
 }  // namespace
 
-TEST(MyAppTraits, MakeMyLogGuiTheProgramsLogTarget)
+TEST(MessageBoxLogTraits, MakeMessageBoxLogTheProgramsLogTarget)
 {
     // The test's application object is MainApp: its traits made the target.
-    EXPECT_NE(dynamic_cast<MyLogGui*>(wxLog::GetActiveTarget()), nullptr);
+    EXPECT_NE(dynamic_cast<MessageBoxLog*>(wxLog::GetActiveTarget()), nullptr);
 }
 
-TEST_F(MyLogGuiTest, OneMessageGetsItsBoxAndOnlyCopyFillsTheClipboard)
+TEST_F(MessageBoxLogTest, OneMessageGetsItsBoxAndOnlyCopyFillsTheClipboard)
 {
     struct MessageCase
     {
@@ -145,7 +145,7 @@ TEST_F(MyLogGuiTest, OneMessageGetsItsBoxAndOnlyCopyFillsTheClipboard)
     }
 }
 
-TEST_F(MyLogGuiTest, SeveralMessagesGoToTheToolkitsLogDialog)
+TEST_F(MessageBoxLogTest, SeveralMessagesGoToTheToolkitsLogDialog)
 {
     wxLogError("First failure");
     wxLogError("Second failure");
