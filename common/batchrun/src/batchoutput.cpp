@@ -4,6 +4,16 @@
 
 #include <wx/log.h>
 
+ImageOutcome BatchOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+{
+    if (const std::optional<ImageOutcome> decided = DecideImage(inputPath))
+        return *decided;
+    const std::optional<std::string> rendered = photos.Load(index, inputPath);
+    if (!rendered)
+        return ImageOutcome::Skipped;
+    return WriteRendered(inputPath, *rendered);
+}
+
 LoadFunction LoadFunctionFor(const BatchOutput& output)
 {
     return [render = output.Rendering()](const wxString& inputPath) {

@@ -5,12 +5,13 @@
 
 #include <wx/string.h>
 
+#include <optional>
 #include <string>
 
-/// What became of one input file.
 /// The line above each summary in the text outputs, without its line end.
 inline const std::string kSummaryRuleLine(80, '=');
 
+/// What became of one input file.
 enum class ImageOutcome
 {
     Extracted,  ///< its summary reached the output: count it
@@ -23,9 +24,17 @@ class BatchOutput
 public:
     virtual ~BatchOutput() = default;
 
-    /// Writes input number index to the output, taking it from photos,
-    /// rendered, at the point where the input is to be read.
-    virtual ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) = 0;
+    /// Writes input number index to the output: decides, takes the photo
+    /// from photos (rendered) only when it is to be written, and writes it.
+    /// The one place that loads: every input at most once, in order, as
+    /// the loaders need it.
+    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos);
+
+    /// Decided before the input is read: nothing when it is to be written;
+    /// otherwise what became of it (the reason logged where needed).
+    virtual std::optional<ImageOutcome> DecideImage(const wxString& inputPath) = 0;
+    /// Writes the input's rendered photo as DecideImage decided.
+    virtual ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) = 0;
 
     /// Finishes the output. False (after logging why) when what was written
     /// could not be stored, so none of its images counts as extracted.

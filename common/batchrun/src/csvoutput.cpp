@@ -33,15 +33,17 @@ bool CsvOutput::Open(const wxString& path)
     return false;
 }
 
-ImageOutcome CsvOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+std::optional<ImageOutcome> CsvOutput::DecideImage(const wxString&)
 {
     if (!m_stream)
         return ImageOutcome::StopRun;
 
-    const std::optional<std::string> row = photos.Load(index, inputPath);
-    if (!row)
-        return ImageOutcome::Skipped;
-    return Write(*row) ? ImageOutcome::Extracted : ImageOutcome::StopRun;
+    return std::nullopt;
+}
+
+ImageOutcome CsvOutput::WriteRendered(const wxString&, const std::string& row)
+{
+    return Write(row) ? ImageOutcome::Extracted : ImageOutcome::StopRun;
 }
 
 RenderPhoto CsvOutput::Rendering() const

@@ -25,7 +25,8 @@ public:
     /// takes no image and ends the run.
     bool Open(const wxString& path);
 
-    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
+    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
+    ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
     /// A row of the photo's path, summary values and plain numbers.
     RenderPhoto Rendering() const override;
     bool TakesImages() const override { return m_stream != nullptr; }

@@ -18,15 +18,16 @@ bool PdfReportOutput::Open(const wxString& path)
     return true;
 }
 
-ImageOutcome PdfReportOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+std::optional<ImageOutcome> PdfReportOutput::DecideImage(const wxString&)
 {
     if (!m_report.GetDocument())
         return ImageOutcome::StopRun;
 
-    const std::optional<std::string> summary = photos.Load(index, inputPath);
-    if (!summary)
-        return ImageOutcome::Skipped;
+    return std::nullopt;
+}
 
+ImageOutcome PdfReportOutput::WriteRendered(const wxString&, const std::string& summary)
+{
     // The first image takes the report's first page; each later one a new
     // page, so that no page is left empty at the end. Even after a failed
     // block: whatever it left on its page must not run into this summary.
@@ -39,7 +40,7 @@ ImageOutcome PdfReportOutput::WriteImage(int index, const wxString& inputPath, P
     }
     m_pageInUse = true;
 
-    const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(*summary));
+    const bool written = WriteSummaryParagraph(m_report, wxEXIFFile::SummaryText(summary));
     if (!written)
         ReportOutputError(m_path);
     return written ? ImageOutcome::Extracted : ImageOutcome::Skipped;

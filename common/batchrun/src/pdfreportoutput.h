@@ -19,7 +19,8 @@ public:
 
     /// An image that cannot get a page of its own is an output error, not
     /// counted, and ends the run.
-    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
+    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
+    ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
     bool TakesImages() const override { return m_report.GetDocument() != nullptr; }
     /// Saves the report, and says whether it reached the disk.
     bool Finish() override;

@@ -25,12 +25,13 @@ wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
     return PortableFileName(NormalizedFullName(inputPath) + ".exifdata.txt");
 }
 
-ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath,
-                                            PhotoSource& photos)
+std::optional<ImageOutcome> SeparateTextOutput::DecideImage(const wxString& inputPath)
 {
-    wxFileName outputFile(m_outputFolder, OutputNameFor(inputPath));
-    const std::optional<timespec> inputTime =
-        m_keepDate ? ReadModificationTime(inputPath) : std::nullopt;
+    m_decided = Decided();
+    wxFileName& outputFile = m_decided.outputFile;
+    outputFile.Assign(m_outputFolder, OutputNameFor(inputPath));
+    if (m_keepDate)
+        m_decided.inputTime = ReadModificationTime(inputPath);
 
     if (m_guard.IsInput(outputFile.GetFullPath())) {
         ReportInputOverwrite();
@@ -43,33 +44,36 @@ ImageOutcome SeparateTextOutput::WriteImage(int index, const wxString& inputPath
         ReportOutputError(outputFile.GetFullPath());
         return ImageOutcome::Skipped;
     }
-    const bool existed = outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW);
-    const OverwriteChoice choice = DecideOverwrite(outputFile);
-    const wxFileName unnumbered = outputFile;
+    m_decided.existed = outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW);
+    const OverwriteChoice choice = m_decided.choice = DecideOverwrite(outputFile);
+    m_decided.unnumbered = outputFile;
     if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
     if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
         ReportInputOverwrite();
         return ImageOutcome::StopRun;
     }
+    return std::nullopt;
+}
 
-    const std::optional<std::string> summary = photos.Load(index, inputPath);
-    if (!summary)
-        return ImageOutcome::Skipped;
+ImageOutcome SeparateTextOutput::WriteRendered(const wxString&, const std::string& summary)
+{
+    wxFileName& outputFile = m_decided.outputFile;
+    const OverwriteChoice choice = m_decided.choice;
 
     // Only the file the choice was about is replaced. A name taken by
     // someone else meanwhile is not: a numbered version takes the next free
     // number instead.
-    const AtomicOutputFile::Existing existing = choice == OverwriteChoice::Yes && existed
+    const AtomicOutputFile::Existing existing = choice == OverwriteChoice::Yes && m_decided.existed
                                                     ? AtomicOutputFile::Existing::Replace
                                                     : AtomicOutputFile::Existing::NeverReplace;
     const auto takeNextNumber = [&](wxFileName& file) {
-        file = unnumbered;  // numbered from the plain name, never "(1)(1)"
+        file = m_decided.unnumbered;  // numbered from the plain name, never "(1)(1)"
         return choice == OverwriteChoice::KeepNumbered && PickFreeNumberedName(file) &&
                !m_guard.IsInput(file.GetFullPath());
     };
-    const bool saved =
-        wxEXIFFile::SaveSummaryText(*summary, outputFile, existing, inputTime, takeNextNumber);
+    const bool saved = wxEXIFFile::SaveSummaryText(summary, outputFile, existing,
+                                                   m_decided.inputTime, takeNextNumber);
     const wxString outputPath = outputFile.GetFullPath();
     m_guard.MarkWritten(outputPath);
     if (!saved) {

@@ -18,7 +18,8 @@ public:
     SeparateTextOutput(const wxString& outputFolder, bool keepDate, OutputPathGuard& guard,
                        BatchRunHost& host);
 
-    ImageOutcome WriteImage(int index, const wxString& inputPath, PhotoSource& photos) override;
+    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
+    ImageOutcome WriteRendered(const wxString& inputPath, const std::string& summary) override;
     bool Finish() override { return true; }
     /// Inputs whose output name was free when the loaders started, or held a
     /// regular file once an answer for all files said yes or keep. Reads
@@ -29,12 +30,23 @@ public:
     static wxString OutputNameFor(const wxString& inputPath);
 
 private:
+    /// What DecideImage found for the input in hand, for WriteRendered.
+    struct Decided
+    {
+        wxFileName outputFile;  ///< numbered already when the choice keeps the old file
+        wxFileName unnumbered;  ///< the plain name, where numbering starts again
+        std::optional<timespec> inputTime;
+        bool existed = false;  ///< a regular file had the name when the choice was made
+        OverwriteChoice choice = OverwriteChoice::No;
+    };
+
     OverwriteChoice DecideOverwrite(const wxFileName& outputFile);
 
     wxString m_outputFolder;
     bool m_keepDate;
     OutputPathGuard& m_guard;
     OverwriteDecision m_overwrite;
+    Decided m_decided;
     /// Set once an answer for all files has existing outputs written; read by loader threads.
     std::shared_ptr<std::atomic<bool>> m_writesEveryExisting;
 };

@@ -14,22 +14,23 @@ bool SingleTextOutput::Open(const wxString& path)
     return false;
 }
 
-ImageOutcome SingleTextOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+std::optional<ImageOutcome> SingleTextOutput::DecideImage(const wxString&)
 {
     if (!m_file.IsOpened())
         return ImageOutcome::StopRun;
 
-    const std::optional<std::string> summary = photos.Load(index, inputPath);
-    if (!summary)
-        return ImageOutcome::Skipped;
+    return std::nullopt;
+}
 
+ImageOutcome SingleTextOutput::WriteRendered(const wxString&, const std::string& summary)
+{
     // Each image starts a new printed page; a break after the last image
     // would end the file with an empty page.
     if (m_imageWritten)
         WriteTextWithCrLf(m_file.File(), "\f\n");
     m_imageWritten = true;
     WriteTextWithCrLf(m_file.File(), wxString::FromAscii(kSummaryRuleLine.c_str()) + "\n");
-    if (!wxEXIFFile::WriteSummaryText(m_file.File(), *summary)) {
+    if (!wxEXIFFile::WriteSummaryText(m_file.File(), summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;
         return ImageOutcome::StopRun;

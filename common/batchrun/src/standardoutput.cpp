@@ -10,18 +10,19 @@ StandardOutput::StandardOutput(FILE* stream)
 {
 }
 
-ImageOutcome StandardOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
+std::optional<ImageOutcome> StandardOutput::DecideImage(const wxString&)
 {
-    const std::optional<std::string> summary = photos.Load(index, inputPath);
-    if (!summary)
-        return ImageOutcome::Skipped;
+    return std::nullopt;
+}
 
+ImageOutcome StandardOutput::WriteRendered(const wxString&, const std::string& summary)
+{
     // The single text file's rule line and the empty line after the block,
     // with plain line feeds and no page breaks: what a pipe expects.
     std::string bytes = kSummaryRuleLine;
     bytes += '\n';
     // A photo's text must not set the terminal's title or clear its screen.
-    bytes += m_onTerminal ? TextForTerminal(*summary) : *summary;
+    bytes += m_onTerminal ? TextForTerminal(summary) : summary;
     bytes += '\n';
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
         return ImageOutcome::Extracted;
