@@ -45,7 +45,9 @@ public:
         return ImageOutcome::Extracted;
     }
     bool Finish() override { return true; }
+    bool TakesImages() const override { return opened; }
 
+    bool opened = true;
     std::vector<std::string> written;
 };
 
@@ -75,6 +77,16 @@ TEST(BatchOutput, LoadsOnlyWhatItWritesAndWritesWhatWasLoaded)
     }
     EXPECT_EQ(expectedLoads, photos.loads);
     EXPECT_EQ((std::vector<std::string>{"a.jpg", "b.jpg"}), output.written);
+}
+
+TEST(BatchOutput, AnOutputThatWasNotOpenedEndsTheRunWithoutReading)
+{
+    DecidingByName output;
+    output.opened = false;
+    RecordingPhotos photos;
+    EXPECT_EQ(ImageOutcome::StopRun, output.WriteImage(0, "a.jpg", photos));
+    EXPECT_TRUE(photos.loads.empty());
+    EXPECT_TRUE(output.written.empty());
 }
 
 }  // namespace

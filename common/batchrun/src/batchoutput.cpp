@@ -6,6 +6,8 @@
 
 ImageOutcome BatchOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
+    if (!TakesImages())
+        return ImageOutcome::StopRun;
     if (const std::optional<ImageOutcome> decided = DecideImage(inputPath))
         return *decided;
     const std::optional<std::string> rendered = photos.Load(index, inputPath);

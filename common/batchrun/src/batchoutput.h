@@ -32,7 +32,7 @@ public:
 
     /// Decided before the input is read: nothing when it is to be written;
     /// otherwise what became of it (the reason logged where needed).
-    virtual std::optional<ImageOutcome> DecideImage(const wxString& inputPath) = 0;
+    virtual std::optional<ImageOutcome> DecideImage(const wxString&) { return std::nullopt; }
     /// Writes the input's rendered photo as DecideImage decided.
     virtual ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) = 0;
 
@@ -44,7 +44,8 @@ public:
     /// the output says otherwise.
     virtual RenderPhoto Rendering() const { return RenderSummaryBlock; }
     /// False for a single output that was not opened (no file chosen, or it
-    /// failed): it takes no image, so no input is worth reading.
+    /// failed): it takes no image, so the run ends at the first input and no
+    /// input is worth reading.
     virtual bool TakesImages() const { return true; }
     /// The inputs worth loading ahead; empty when every input is written as
     /// things stand.

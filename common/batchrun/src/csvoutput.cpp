@@ -33,14 +33,6 @@ bool CsvOutput::Open(const wxString& path)
     return false;
 }
 
-std::optional<ImageOutcome> CsvOutput::DecideImage(const wxString&)
-{
-    if (!m_stream)
-        return ImageOutcome::StopRun;
-
-    return std::nullopt;
-}
-
 ImageOutcome CsvOutput::WriteRendered(const wxString&, const std::string& row)
 {
     return Write(row) ? ImageOutcome::Extracted : ImageOutcome::StopRun;

@@ -25,7 +25,6 @@ public:
     /// takes no image and ends the run.
     bool Open(const wxString& path);
 
-    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
     ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
     /// A row of the photo's path, summary values and plain numbers.
     RenderPhoto Rendering() const override;

@@ -18,14 +18,6 @@ bool PdfReportOutput::Open(const wxString& path)
     return true;
 }
 
-std::optional<ImageOutcome> PdfReportOutput::DecideImage(const wxString&)
-{
-    if (!m_report.GetDocument())
-        return ImageOutcome::StopRun;
-
-    return std::nullopt;
-}
-
 ImageOutcome PdfReportOutput::WriteRendered(const wxString&, const std::string& summary)
 {
     // The first image takes the report's first page; each later one a new

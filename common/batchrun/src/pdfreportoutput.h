@@ -19,7 +19,6 @@ public:
 
     /// An image that cannot get a page of its own is an output error, not
     /// counted, and ends the run.
-    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
     ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
     bool TakesImages() const override { return m_report.GetDocument() != nullptr; }
     /// Saves the report, and says whether it reached the disk.

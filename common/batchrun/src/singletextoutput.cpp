@@ -14,14 +14,6 @@ bool SingleTextOutput::Open(const wxString& path)
     return false;
 }
 
-std::optional<ImageOutcome> SingleTextOutput::DecideImage(const wxString&)
-{
-    if (!m_file.IsOpened())
-        return ImageOutcome::StopRun;
-
-    return std::nullopt;
-}
-
 ImageOutcome SingleTextOutput::WriteRendered(const wxString&, const std::string& summary)
 {
     // Each image starts a new printed page; a break after the last image

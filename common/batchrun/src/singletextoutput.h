@@ -13,7 +13,6 @@ public:
     /// A file that failed to open takes no image and ends the run.
     bool Open(const wxString& path);
 
-    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
     ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
     bool TakesImages() const override { return m_file.IsOpened(); }
     /// Stores the file under its name, and says whether everything reached it.

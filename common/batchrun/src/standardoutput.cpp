@@ -10,11 +10,6 @@ StandardOutput::StandardOutput(FILE* stream)
 {
 }
 
-std::optional<ImageOutcome> StandardOutput::DecideImage(const wxString&)
-{
-    return std::nullopt;
-}
-
 ImageOutcome StandardOutput::WriteRendered(const wxString&, const std::string& summary)
 {
     // The single text file's rule line and the empty line after the block,

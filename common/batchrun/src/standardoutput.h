@@ -17,7 +17,6 @@ public:
     /// stream: where the summaries go (standard output, or a file in tests).
     explicit StandardOutput(FILE* stream = stdout);
 
-    std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
     ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
     /// Flushes the stream, and says whether everything reached it.
     bool Finish() override;
