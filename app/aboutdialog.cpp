@@ -2,7 +2,7 @@
 
 #include "accessiblename.h"
 #include "appsettings.h"
-#include "imagepanel.h"
+#include "picturepanel.h"
 #include "programids.h"
 #include "resources.h"
 #include "transparentstatictext.h"
@@ -81,7 +81,7 @@ TransparentStaticText* AboutDialog::AddLabel(const wxString& text, const wxColou
 void AboutDialog::CreateControls()
 {
     auto* topSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_panel = new wxImagePanel(this, wxGetTranslation("ImagePanel"));
+    m_panel = new PicturePanel(this, wxGetTranslation("ImagePanel"));
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
 

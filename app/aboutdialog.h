@@ -8,7 +8,7 @@
 
 class TransparentStaticText;
 class wxButton;
-class wxImagePanel;
+class PicturePanel;
 class wxSizer;
 
 class AboutDialog : public wxDialog
@@ -35,7 +35,7 @@ private:
     void OnInitDialog(wxInitDialogEvent& event);
     void OnTimer(wxTimerEvent& event);
 
-    wxImagePanel* m_panel = nullptr;
+    PicturePanel* m_panel = nullptr;
     std::unique_ptr<wxTimer> m_timer;  ///< the splash timer, gone once it has fired
     wxButton* m_okButton = nullptr;
     wxString m_buildLine;

@@ -2,10 +2,6 @@
 // line, the environment or a file.
 #pragma once
 
-/// Animated busy cursor used where the system has it (a Windows system
-/// file); elsewhere the stock wait cursor stands in.
-inline constexpr const char kBusyCursorFile[] = "c:\\windows\\cursors\\aero_busy.ani";
-
 /// The maker's web address, shown in the About box (the project's homepage,
 /// which the packages carry too).
 inline constexpr const char kMakerWebAddress[] = VANTRELL_HOMEPAGE_URL;

@@ -2,7 +2,7 @@
 
 #include "appsettings.h"
 
-#include <signalstack.h>
+#include "signalstack/signalstack.h"
 
 #include <algorithm>
 #include <cerrno>

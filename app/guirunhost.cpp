@@ -2,7 +2,8 @@
 
 #include "runprogressdialog.h"
 
-#include <ztfilecommon.h>
+#include "files_ui/choosers.h"
+#include "files_ui/overwritedialog.h"
 
 #include <wx/log.h>
 #include <wx/utils.h>
@@ -59,15 +60,15 @@ void GuiRunHost::OutputOpened()
 bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path)
 {
     wxString extension;
-    return ztFileCommon::SelectOutputFile(m_parent, folder, wildcard, path, extension,
-                                          "Output File Name...") == wxID_OK;
+    return SelectOutputFile(m_parent, folder, wildcard, path, extension, "Output File Name...") ==
+           wxID_OK;
 }
 
 OverwriteAnswer GuiRunHost::AskOverwrite(const wxString& path)
 {
     OverwriteAnswer answer;
     wxEndBusyCursor();
-    const int id = ztFileCommon::AskOverwrite(path, false, true, m_parent, &answer.forAllFiles);
+    const int id = ShowOverwriteQuestion(path, false, true, m_parent, &answer.forAllFiles);
     wxBeginBusyCursor(&m_busyCursor);
     if (id == wxID_YES)
         answer.choice = OverwriteChoice::Yes;

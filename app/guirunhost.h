@@ -4,7 +4,7 @@
 // while the user answers the overwrite question.
 #pragma once
 
-#include <batchrunhost.h>
+#include "batchrun/batchrunhost.h"
 
 #include <wx/cursor.h>
 

@@ -1,7 +1,8 @@
 // Entry point of Vantrell.
 #include "mainapp.h"
 
-#include <filenamebytes.h>
+#include "batchrun/toolkitdiagnostics.h"
+#include "files/filenamebytes.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -10,10 +11,7 @@ wxIMPLEMENT_APP_NO_MAIN(MainApp);
 
 int main(int argc, char** argv)
 {
-    // Before the toolkit starts: a failed toolkit assertion must not stop
-    // the user with a dialog, and debug and trace messages are not for them.
-    wxDisableAsserts();
-    wxLog::SetLogLevel(wxLOG_Info);
+    QuietToolkitDiagnostics();
     DecodedArguments arguments(argc, argv);
     return wxEntry(argc, arguments.Get());
 }

@@ -1,13 +1,11 @@
 #include "mainapp.h"
 
 #include "aboutdialog.h"
-#include "appsettings.h"
-#include "busycursor.h"
 #include "crashreport.h"
 #include "mainframe.h"
-#include "mylog.h"
+#include "messageboxlog.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/convauto.h>
 #include <wx/log.h>
@@ -26,7 +24,7 @@ bool MainApp::OnInit()
 
     auto* frame = new MainFrame;
     SetTopWindow(frame);
-    m_busyCursor = LoadBusyCursor(kBusyCursorFile);
+    m_busyCursor = *wxHOURGLASS_CURSOR;
     wxLog::FlushActive();
 
     AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence);
@@ -52,5 +50,5 @@ void MainApp::OnUnhandledException()
 
 wxAppTraits* MainApp::CreateTraits()
 {
-    return new MyAppTraits;
+    return new MessageBoxLogTraits;
 }

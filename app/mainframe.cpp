@@ -35,7 +35,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_BUTTON(MainFrame::ID_INPUT_BROWSE, MainFrame::OnInputFiles)
     EVT_BUTTON(MainFrame::ID_OUTPUT_BROWSE, MainFrame::OnOutputFolder)
     EVT_BUTTON(MainFrame::ID_USE_INPUT_FOLDER, MainFrame::OnInputFolder)
-    EVT_BUTTON(wxID_OK, MainFrame::OnOK)
+    EVT_BUTTON(wxID_OK, MainFrame::OnExecute)
     EVT_BUTTON(wxID_CANCEL, MainFrame::OnQuit)
     EVT_COMMAND_RANGE(MainFrame::ID_RADIO_SEPARATE, MainFrame::ID_RADIO_SINGLE_PDF,
                       wxEVT_RADIOBUTTON, MainFrame::OnOutputType)
@@ -43,7 +43,6 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(wxID_EXIT, MainFrame::OnQuit)
     EVT_MENU(MainFrame::ID_ABOUT, MainFrame::OnAbout)
     EVT_UPDATE_UI(wxID_OK, MainFrame::OnUpdateExecute)
-    EVT_CLOSE(MainFrame::OnClose)
     EVT_CHAR_HOOK(MainFrame::OnCharHook)
     EVT_SHOW(MainFrame::OnShow)
 wxEND_EVENT_TABLE()
@@ -203,11 +202,6 @@ void MainFrame::OnUpdateExecute(wxUpdateUIEvent&)
 void MainFrame::OnQuit(wxCommandEvent&)
 {
     Close();
-}
-
-void MainFrame::OnClose(wxCloseEvent& event)
-{
-    event.Skip();
 }
 
 void MainFrame::OnCharHook(wxKeyEvent& event)

@@ -4,7 +4,7 @@
 
 #include "programids.h"
 
-#include <batchsettings.h>  // OUTPUT_SEPARATE_TEXT, ...
+#include "batchrun/batchsettings.h"  // OUTPUT_SEPARATE_TEXT, ...
 
 #include <wx/frame.h>
 
@@ -25,11 +25,8 @@ public:
     static inline const wxWindowID ID_RADIO_SINGLE_TEXT = GetProgramIds().radioSingleText;
     static inline const wxWindowID ID_RADIO_SINGLE_PDF = GetProgramIds().radioSinglePdf;
     static inline const wxWindowID ID_INPUT_BOX = GetProgramIds().inputBox;
-    static inline const wxWindowID ID_SYSMENU_BASE = GetProgramIds().sysMenuBase;
     static inline const wxWindowID ID_RADIO_SINGLE_CSV = GetProgramIds().radioSingleCsv;
-    /// The smallest multiple of 16 above the base, as a Windows system menu
-    /// command must be.
-    static inline const wxWindowID ID_ABOUT = (ID_SYSMENU_BASE + 16) / 16 * 16;
+    static inline const wxWindowID ID_ABOUT = GetProgramIds().about;
 
     MainFrame();
     bool Create();
@@ -81,12 +78,11 @@ private:
     void OnInputFolder(wxCommandEvent& event);
     void OnOutputType(wxCommandEvent& event);
     // The batch run behind EXECUTE (mainframe_run.cpp).
-    void OnOK(wxCommandEvent& event);
+    void OnExecute(wxCommandEvent& event);
     // The window itself (mainframe.cpp).
     void OnQuit(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnUpdateExecute(wxUpdateUIEvent& event);
-    void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnShow(wxShowEvent& event);
 

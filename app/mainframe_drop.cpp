@@ -4,8 +4,8 @@
 
 #include "mainapp.h"
 
-#include <inputlist.h>
-#include <ztfilecommon.h>
+#include "files/inputlist.h"
+#include "files/paths.h"
 
 #include <wx/dnd.h>
 #include <wx/log.h>
@@ -69,7 +69,7 @@ bool MainFrame::TakeDroppedInputs(const wxArrayString& paths)
 
     TransferDataFromWindow();
     m_inputFiles = photos;
-    m_lastFolder = ztFileCommon::GetNormalizedFolder(photos[0]);
+    m_lastFolder = NormalizedFolder(photos[0]);
     ShowInputSelection();
     return true;
 }
@@ -79,6 +79,6 @@ bool MainFrame::TakeCommandLinePaths(const wxArrayString& paths)
     // A drop always names full paths, and the selection shows them.
     wxArrayString fullPaths;
     for (const wxString& path : paths)
-        fullPaths.push_back(ztFileCommon::GetNormalizedPath(path));
+        fullPaths.push_back(NormalizedPath(path));
     return TakeDroppedInputs(fullPaths);
 }

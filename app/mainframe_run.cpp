@@ -4,9 +4,9 @@
 #include "guirunhost.h"
 #include "mainapp.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 
-void MainFrame::OnOK(wxCommandEvent&)
+void MainFrame::OnExecute(wxCommandEvent&)
 {
     TransferDataFromWindow();
     BatchSettings settings;

@@ -1,7 +1,8 @@
 // Filling the selection: input files, output folder and output type.
 #include "mainframe.h"
 
-#include <ztfilecommon.h>
+#include "files/paths.h"
+#include "files_ui/choosers.h"
 
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -21,11 +22,11 @@ void MainFrame::OnInputFiles(wxCommandEvent&)
     m_inputFilesText->SetValue(wxEmptyString);
     if (m_lastFolder.empty())
         m_lastFolder = wxFileName::GetCwd();
-    m_lastFolder = ztFileCommon::FindExistingFolder(m_lastFolder);
+    m_lastFolder = FindExistingFolder(m_lastFolder);
 
     // Anything but a pick leaves the list empty.
-    ztFileCommon::SelectInputFiles(this, m_lastFolder, kInputWildcard, &m_inputFiles,
-                                   "Select Input Files...", true);
+    SelectInputFiles(this, m_lastFolder, kInputWildcard, &m_inputFiles, "Select Input Files...",
+                     true);
     ShowInputSelection();
 }
 
@@ -59,9 +60,9 @@ void MainFrame::OnOutputFolder(wxCommandEvent&)
         folder = m_lastFolder;
     if (folder.empty())
         folder = wxFileName::GetCwd();
-    folder = ztFileCommon::FindExistingFolder(folder);
+    folder = FindExistingFolder(folder);
 
-    if (ztFileCommon::SelectFolder(this, folder, "Choose Output Folder...", false) == wxID_OK) {
+    if (SelectFolder(this, folder, "Choose Output Folder...", false) == wxID_OK) {
         m_outputFolder = folder;
         m_outputFolderText->SetValue(m_outputFolder);
     }
@@ -72,7 +73,7 @@ void MainFrame::OnInputFolder(wxCommandEvent&)
     if (m_inputFiles.empty())
         return;
     const wxString folder = wxFileName(m_inputFiles[0]).GetPath(wxPATH_GET_VOLUME);
-    m_outputFolder = ztFileCommon::FindExistingFolder(folder);
+    m_outputFolder = FindExistingFolder(folder);
     m_outputFolderText->SetValue(m_outputFolder);
 }
 

@@ -14,7 +14,7 @@ ProgramIds TakeProgramIds()
     ids.radioSingleText = wxNewId();
     ids.radioSinglePdf = wxNewId();
     ids.inputBox = wxNewId();
-    ids.sysMenuBase = wxNewId();
+    ids.about = wxNewId();
     ids.radioSingleCsv = wxNewId();
     return ids;
 }

@@ -16,7 +16,7 @@ struct ProgramIds
     wxWindowID radioSingleText;  ///< consecutive: one event table entry
     wxWindowID radioSinglePdf;   ///< covers their range
     wxWindowID inputBox;
-    wxWindowID sysMenuBase;
+    wxWindowID about;           ///< the About command of the Help menu
     wxWindowID radioSingleCsv;  ///< added later, outside the range above
 };
 

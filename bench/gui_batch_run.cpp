@@ -3,8 +3,8 @@
 // Run under Xvfb: xvfb-run -a gui_batch_run PHOTO_FOLDER EMPTY_OUTPUT_FOLDER
 #include "guirunhost.h"
 
-#include <batchrun.h>
-#include <inputlist.h>
+#include "batchrun/batchrun.h"
+#include "files/inputlist.h"
 #include <programversion.h>
 
 #include <wx/app.h>

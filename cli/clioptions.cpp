@@ -2,7 +2,7 @@
 
 #include "programversion.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>

@@ -1,7 +1,7 @@
 // The command line of vantrell-cli, read with the toolkit's parser.
 #pragma once
 
-#include <batchsettings.h>
+#include "batchrun/batchsettings.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -6,10 +6,10 @@
 #include "stderrlog.h"
 #include "terminalrunhost.h"
 
-#include <batchrun.h>
-#include <inputlist.h>
-#include <interruptsignals.h>
-#include <ztfilecommon.h>
+#include "batchrun/batchrun.h"
+#include "batchrun/interruptsignals.h"
+#include "files/filechecks.h"
+#include "files/inputlist.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -88,13 +88,10 @@ int RunCommandLine(int argc, wxChar** argv)
     const BatchSettings settings = SettingsFor(options, unreadable);
     // The GUI's folder chooser offers existing folders only.
     if (options.outputType == OUTPUT_SEPARATE_TEXT &&
-        !ztFileCommon::CanWriteFile(wxFileName::DirName(settings.outputFolder)))
+        !CanWriteFile(wxFileName::DirName(settings.outputFolder)))
         return EXIT_USAGE_ERROR;
 
-    const bool singleOutputFile =
-        (options.outputType == OUTPUT_SINGLE_TEXT || options.outputType == OUTPUT_SINGLE_PDF ||
-         options.outputType == OUTPUT_SINGLE_CSV) &&
-        !onStandardOutput;
+    const bool singleOutputFile = IsSingleFileOutput(options.outputType) && !onStandardOutput;
     const wxString singleOutput = singleOutputFile ? AbsolutePath(options.outputPath) : wxString();
     TerminalRunHost host(options.overwrite, singleOutput, progress);
     const InterruptSignals interrupts;

@@ -2,7 +2,8 @@
 // the same engine as the GUI.
 #include "clirun.h"
 
-#include <filenamebytes.h>
+#include "batchrun/toolkitdiagnostics.h"
+#include "files/filenamebytes.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -11,9 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    // As in the GUI: no assertion boxes or debug output from the toolkit.
-    wxSetAssertHandler(nullptr);
-    wxLog::SetLogLevel(wxLOG_Info);
+    QuietToolkitDiagnostics();
     DecodedArguments arguments(argc, argv);
     wxInitializer toolkit(argc, arguments.Get());
     if (!toolkit.IsOk()) {

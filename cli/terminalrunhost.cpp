@@ -2,9 +2,9 @@
 
 #include "progressline.h"
 
-#include <filenamebytes.h>
-#include <interruptsignals.h>
-#include <ztfilecommon.h>
+#include "batchrun/interruptsignals.h"
+#include "files/filenamebytes.h"
+#include "files/overwritequestion.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -86,9 +86,8 @@ OverwriteAnswer TerminalRunHost::AskOverwrite(const wxString& path)
 OverwriteAnswer TerminalRunHost::AskOnTerminal(const wxString& path)
 {
     m_progress.Clear();
-    std::fprintf(
-        stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
-        static_cast<const char*>(ztFileCommon::OverwriteQuestionText(path, true).utf8_str()));
+    std::fprintf(stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
+                 static_cast<const char*>(OverwriteQuestionText(path, true).utf8_str()));
     std::fflush(stderr);
     // A terminal gives a line per read, so nothing typed waits in the buffer
     // here; an interrupt signal answers no and ends the run after this file.

@@ -5,7 +5,7 @@
 
 #include "clioptions.h"
 
-#include <batchrunhost.h>
+#include "batchrun/batchrunhost.h"
 
 class ProgressLine;
 

@@ -21,7 +21,6 @@ endif()
 # wxUSE_GUI=0 so that a GUI header included by mistake fails to compile.
 function(vantrell_headless_library name)
   add_library(${name} STATIC ${ARGN})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC wx::base)
   target_compile_definitions(${name} PRIVATE wxUSE_GUI=0)
 endfunction()

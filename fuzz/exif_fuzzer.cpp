@@ -1,13 +1,13 @@
 // libFuzzer target: any bytes as a whole JPEG file image through the parser,
 // the summary renderer and the spreadsheet row and, for images that parse,
 // one paragraph of a PDF report, exactly as a batch run would write them.
+#include "batchrun/csvrow.h"
 #include "exif/parser.h"
 #include "exif/record.h"
 #include "exif/summary.h"
 #include "exif/summarylines.h"
-#include <csvrow.h>
-#include <pdfreportfile.h>
-#include <summaryparagraph.h>
+#include "report/pdfreportfile.h"
+#include "report/summaryparagraph.h"
 
 #include <wx/filename.h>
 #include <wx/init.h>
@@ -43,7 +43,7 @@ void WriteReportParagraph(const wxString& summary)
     PDFReportFile report;
     if (!report.Open(g_reportPath, wxPORTRAIT, "Vantrell fuzz"))
         abort();  // the folder was writable at start-up
-    report.GetDocument()->SetFont("Courier", "", 12);
+    UseSummaryFont(report);
     // The markup comes from the program's own escaping: a block the document
     // refuses, or a failed save, is a finding.
     if (!WriteSummaryParagraph(report, summary))

@@ -7,7 +7,7 @@
 #include "guitesting.h"
 #include "tempdir.h"
 
-#include <loadahead.h>
+#include "loadahead.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>

@@ -5,7 +5,7 @@
 #include "dialogexpectations.h"
 #include "guirunhost.h"
 #include "mainframefixture.h"
-#include "mylog.h"
+#include "messageboxlog.h"
 
 #include <tempdir.h>
 
@@ -154,7 +154,7 @@ TEST_F(MainFrameFixture, RunShowsItsDialogsWithTheNormalCursor)
         Paths({in.Write("a.jpg", PhotoOf("Alpha")), in.Write("b.jpg", PhotoWithoutExif())}));
     m_frame->m_outputFolder = out.Path();
     const wxString existing = out.Write("a.jpg.exifdata.txt", "old");
-    MyLogGui programLog;
+    MessageBoxLog programLog;
     wxLog* previousLog = wxLog::SetActiveTarget(&programLog);
 
     bool busyWhileAsked = true;

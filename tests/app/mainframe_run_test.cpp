@@ -6,7 +6,7 @@
 #include "mainframefixture.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 #include <csvreadback.h>
 #include <fifowatch.h>
 #include <logcapture.h>

@@ -79,14 +79,18 @@ bool IsBold(const wxWindow* window)
 
 TEST_F(MainFrameTest, IdentifiersFollowTheAboutTimer)
 {
-    // Window identifiers of a Windows system menu must be multiples of 16;
-    // the others are the generator's next values after the About timer.
+    // The generator's next values after the About timer, in the order of
+    // the fields, whichever table asks first.
     const std::pair<wxWindowID, int> identifiers[] = {
-        {GetProgramIds().aboutTimer, 100},     {MainFrame::ID_INPUT_BROWSE, 101},
-        {MainFrame::ID_OUTPUT_BROWSE, 102},    {MainFrame::ID_USE_INPUT_FOLDER, 103},
-        {MainFrame::ID_RADIO_SEPARATE, 104},   {MainFrame::ID_RADIO_SINGLE_TEXT, 105},
-        {MainFrame::ID_RADIO_SINGLE_PDF, 106}, {MainFrame::ID_INPUT_BOX, 107},
-        {MainFrame::ID_SYSMENU_BASE, 108},     {MainFrame::ID_ABOUT, 112},
+        {GetProgramIds().aboutTimer, 100},
+        {MainFrame::ID_INPUT_BROWSE, 101},
+        {MainFrame::ID_OUTPUT_BROWSE, 102},
+        {MainFrame::ID_USE_INPUT_FOLDER, 103},
+        {MainFrame::ID_RADIO_SEPARATE, 104},
+        {MainFrame::ID_RADIO_SINGLE_TEXT, 105},
+        {MainFrame::ID_RADIO_SINGLE_PDF, 106},
+        {MainFrame::ID_INPUT_BOX, 107},
+        {MainFrame::ID_ABOUT, 108},
         {MainFrame::ID_RADIO_SINGLE_CSV, 109},  // added after the others
     };
     for (const auto& [identifier, expected] : identifiers)

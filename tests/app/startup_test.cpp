@@ -7,8 +7,8 @@
 #include "mainapp.h"
 #include "mainframe.h"
 
+#include "files/filenamebytes.h"
 #include <batchfixtures.h>
-#include <filenamebytes.h>
 #include <photos.h>
 #include <tempdir.h>
 

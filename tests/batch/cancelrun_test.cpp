@@ -6,8 +6,8 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
-#include <interruptsignals.h>
+#include "batchrun/batchrun.h"
+#include "batchrun/interruptsignals.h"
 #include <logcapture.h>
 #include <pdftools.h>
 #include <tempdir.h>

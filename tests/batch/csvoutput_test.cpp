@@ -4,10 +4,10 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
-#include <csvoutput.h>
+#include "batchrun/batchrun.h"
+#include "batchrun/csvrow.h"
+#include "csvoutput.h"
 #include <csvreadback.h>
-#include <csvrow.h>
 #include <logcapture.h>
 #include <tempdir.h>
 

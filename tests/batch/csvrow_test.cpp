@@ -4,10 +4,10 @@
 #include "batchfixtures.h"
 #include "summaryfixtures.h"
 
+#include "batchrun/csvrow.h"
 #include "exif/record.h"
 #include "exif/summary.h"
 #include <csvreadback.h>
-#include <csvrow.h>
 
 #include <gtest/gtest.h>
 

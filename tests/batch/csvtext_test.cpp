@@ -1,6 +1,6 @@
 // The spreadsheet's pieces that know nothing of photos: quoting by RFC 4180,
 // the formula guard and plain numbers.
-#include <csvtext.h>
+#include "csvtext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The interrupt signals' handler on its own: what it records, what it leaves
 // to a second signal, and what it puts back. (Whole runs interrupted from
 // outside are in the command line's tests.)
-#include <interruptsignals.h>
+#include "batchrun/interruptsignals.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 #include <logcapture.h>
 #include <pdftools.h>
 #include <photos.h>

@@ -1,8 +1,8 @@
 // The loader threads on their own: how far ahead of the run they load, which
 // inputs they leave to the run, what becomes of their messages, and the
 // alternate signal stack each one runs with.
-#include <interruptsignals.h>
-#include <loadahead.h>
+#include "batchrun/interruptsignals.h"
+#include "loadahead.h"
 #include <logcapture.h>
 #include <tempdir.h>
 
@@ -211,6 +211,41 @@ TEST(LoadAhead, MessagesAppearWhenTheRunTakesThePhotoAndNeverForAPhotoItDrops)
         EXPECT_EQ(i % 2 ? wxLOG_Error : wxLOG_Warning, log.Records()[i].level);
         EXPECT_TRUE(log.Records()[i].function.Contains("operator()")) << log.Records()[i].function;
     }
+}
+
+TEST(LoadAhead, WhatTheFilterLogsIsShownUnderNoPhoto)
+{
+    LogCapture log;
+    TempDir dir;
+    const wxArrayString inputs = InputsOfSizes(dir, {}, 5);
+    auto name = [](const wxString& path) { return path.AfterLast('/'); };
+    auto load = [&](const wxString& path) {
+        wxLogWarning("loaded %s", name(path));
+        return std::optional<std::string>(name(path).utf8_string());
+    };
+    // Inputs 1 and 3 log while the filter looks at them, and are left to the run.
+    auto filter = [&](const wxString& path) {
+        if (name(path) != "001.jpg" && name(path) != "003.jpg")
+            return true;
+        wxLogWarning("filter looked at %s", name(path));
+        return false;
+    };
+    // One loader: the photo after each filtered one is loaded by the same thread.
+    std::unique_ptr<LoadAhead> loadAhead = LoadAhead::Start(inputs, 1, filter, load);
+    ASSERT_TRUE(loadAhead);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(name(inputs[i]), loadAhead->Load(i, inputs[i]));
+        wxLog::FlushActive();
+        for (const CapturedLog& record : log.Records())
+            shown.push_back(wxString::Format("%d: %s", i, record.message).utf8_string());
+        log.Clear();
+        loadAhead->Release(i);
+    }
+    const std::vector<std::string> expected = {"0: loaded 000.jpg", "1: loaded 001.jpg",
+                                               "2: loaded 002.jpg", "3: loaded 003.jpg",
+                                               "4: loaded 004.jpg"};
+    EXPECT_EQ(expected, shown);
 }
 
 TEST(LoadAhead, EveryLoaderThreadRunsWithAnAlternateSignalStack)

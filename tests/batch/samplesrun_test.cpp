@@ -3,7 +3,7 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 #include <csvreadback.h>
 #include <logcapture.h>
 #include <pdftools.h>

@@ -4,10 +4,10 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
+#include "batchrun/outputpathguard.h"
+#include "separatetextoutput.h"
 #include <logcapture.h>
-#include <outputpathguard.h>
-#include <separatetextoutput.h>
 #include <tempdir.h>
 
 #include <gtest/gtest.h>

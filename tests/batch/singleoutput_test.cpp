@@ -3,7 +3,7 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 #include <harurefusals.h>
 #include <jpegbuilder.h>
 #include <logcapture.h>

@@ -3,8 +3,8 @@
 #include "batchfixtures.h"
 #include "scriptedhost.h"
 
+#include "batchrun/batchrun.h"
 #include <asnobody.h>
-#include <batchrun.h>
 #include <logcapture.h>
 #include <tempdir.h>
 

@@ -4,7 +4,7 @@
 #include "clirunner.h"
 #include "tempdir.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/filefn.h>
 

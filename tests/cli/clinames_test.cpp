@@ -6,7 +6,7 @@
 #include "pdftools.h"
 #include "tempdir.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/filefn.h>
 

@@ -2,7 +2,7 @@
 // each of them the same way: against the engine, with several jobs.
 #pragma once
 
-#include <batchsettings.h>
+#include "batchrun/batchsettings.h"
 
 #include <wx/string.h>
 

@@ -8,7 +8,7 @@
 #include "scriptedhost.h"
 #include "tempdir.h"
 
-#include <batchrun.h>
+#include "batchrun/batchrun.h"
 #include <programversion.h>
 
 #include <wx/filefn.h>

@@ -6,7 +6,7 @@
 #include "fifowatch.h"
 #include "tempdir.h"
 
-#include <ztfilecommon.h>
+#include "files/overwritequestion.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -63,7 +63,7 @@ protected:
     }
     std::string Question(int i) const
     {
-        return ztFileCommon::OverwriteQuestionText(m_outputs[i], true).utf8_string() + kAnswers;
+        return OverwriteQuestionText(m_outputs[i], true).utf8_string() + kAnswers;
     }
 
     TempDir m_dir;

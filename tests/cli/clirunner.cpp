@@ -2,7 +2,7 @@
 
 #include "asnobody.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/arrstr.h>
 

@@ -3,7 +3,7 @@
 #include "asnobody.h"
 #include "exif/loader.h"
 #include "exif/record.h"
-#include "filenamebytes.h"
+#include "files/filenamebytes.h"
 #include "jpegbuilder.h"
 #include "logcapture.h"
 #include "photos.h"

@@ -4,9 +4,9 @@
 // a device is never opened).
 #include "casename.h"
 
+#include "batchrun/batchrun.h"
 #include <asnobody.h>
 #include <batchfixtures.h>
-#include <batchrun.h>
 #include <logcapture.h>
 #include <scriptedhost.h>
 #include <tempdir.h>

@@ -1,7 +1,7 @@
 // A batch of 5,000 inputs of every kind through the engine: each one ends up
 // either extracted, with its complete text file, or reported by name.
+#include "batchrun/batchrun.h"
 #include <batchfixtures.h>
-#include <batchrun.h>
 #include <logcapture.h>
 #include <samples.h>
 #include <scriptedhost.h>

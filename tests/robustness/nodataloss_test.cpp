@@ -5,8 +5,8 @@
 // device at an output's name is refused before writing: oddoutputs_test.)
 #include "smalldisk.h"
 
+#include "batchrun/batchrun.h"
 #include <batchfixtures.h>
-#include <batchrun.h>
 #include <logcapture.h>
 #include <pdftools.h>
 #include <scriptedhost.h>

@@ -5,8 +5,8 @@
 // waited for, and the run goes on with the next image.
 #include "casename.h"
 
+#include "batchrun/batchrun.h"
 #include <batchfixtures.h>
-#include <batchrun.h>
 #include <fifowatch.h>
 #include <logcapture.h>
 #include <scriptedhost.h>

@@ -1,10 +1,10 @@
 // The EXIF text files on disk: byte order mark, CR LF line ends, the empty
 // line after each block, and every way a save can fail.
-#include "crlftextfile.h"
 #include "exif/record.h"
 #include "exif/summary.h"
 #include "exif/textwriter.h"
 #include "fifowatch.h"
+#include "files/crlftextfile.h"
 #include "logcapture.h"
 #include "summaryfixtures.h"
 #include "tempdir.h"

@@ -1,10 +1,10 @@
 #include "batchfixtures.h"
 
+#include "batchrun/batchsettings.h"
 #include "exif/loader.h"
 #include "exif/record.h"
 #include "exif/summary.h"
 #include "exif/summarylines.h"
-#include <batchsettings.h>
 #include <tempdir.h>
 
 #include <wx/dir.h>

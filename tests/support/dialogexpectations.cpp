@@ -1,6 +1,6 @@
 #include "dialogexpectations.h"
 
-#include <ztfilecommon.h>
+#include "files/overwritequestion.h"
 
 #include <wx/evtloop.h>
 #include <wx/time.h>
@@ -211,6 +211,5 @@ int ExpectQuestion::OnInvoked(wxMessageDialog* dialog) const
 
 ExpectQuestion ExpectOverwriteQuestion(const wxString& path, int button)
 {
-    return ExpectQuestion(button).Asking("Warning",
-                                         ztFileCommon::OverwriteQuestionText(path, true));
+    return ExpectQuestion(button).Asking("Warning", OverwriteQuestionText(path, true));
 }

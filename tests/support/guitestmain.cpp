@@ -2,7 +2,7 @@
 
 #include "tempdir.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/app.h>
 #include <wx/init.h>

@@ -1,5 +1,5 @@
 // Test entry point for headless tests: wxBase only, no display needed.
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/init.h>

@@ -2,7 +2,7 @@
 
 #include "mainapp.h"
 
-#include <ztfilecommon.h>
+#include "files_ui/choosers.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -25,14 +25,14 @@ wxArrayString MainFrameFixture::s_answer;
 void MainFrameFixture::SetUp()
 {
     wxGetApp().m_busyCursor = wxCursor(wxCURSOR_WAIT);
-    ztFileCommon::SetInputFilesPrompt(AnswerInputFiles);
+    SetInputFilesPrompt(AnswerInputFiles);
     m_frame = new MainFrame;
     m_frame->Show();
 }
 
 void MainFrameFixture::TearDown()
 {
-    ztFileCommon::SetInputFilesPrompt(nullptr);
+    SetInputFilesPrompt(nullptr);
     m_frame->Destroy();
     wxTheApp->ProcessIdle();
 }

@@ -2,7 +2,7 @@
 // in order, so tests can check the run's decisions without any window.
 #pragma once
 
-#include <batchrunhost.h>
+#include "batchrun/batchrunhost.h"
 
 #include <deque>
 #include <functional>

@@ -1,6 +1,6 @@
 #include "tempdir.h"
 
-#include <filenamebytes.h>
+#include "files/filenamebytes.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

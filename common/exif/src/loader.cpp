@@ -2,10 +2,10 @@
 
 #include "bytesource.h"
 #include "exiflog.h"
-#include "filenamebytes.h"
+#include "files/filemessages.h"
+#include "files/filenamebytes.h"
 #include "openfileloader.h"
 #include "sourceparser.h"
-#include "ztfilecommon.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -147,22 +147,22 @@ bool LoadExifRecord(const wxString& path, ExifRecord& record)
         // Only a name that is not there is not found; a folder on the way
         // that may not be searched hides one that may well exist.
         if (errno == ENOENT || errno == ENOTDIR)
-            ztFileCommon::FileNotFoundMessage(path);
+            LogFileNotFound(path);
         else
-            ztFileCommon::OpenFailedMessage(path, errno);
+            LogOpenFailed(path, errno);
         return false;
     }
     if (!S_ISREG(seen.st_mode)) {
-        ztFileCommon::NotRegularFileMessage(path);
+        LogNotRegularFile(path);
         return false;
     }
     const OpenFile file(name);
     if (file.Descriptor() < 0) {
-        ztFileCommon::OpenFailedMessage(path);
+        LogOpenFailed(path);
         return false;
     }
     if (!IsFileSeen(file.Descriptor(), seen)) {
-        ztFileCommon::NotRegularFileMessage(path);
+        LogNotRegularFile(path);
         return false;
     }
     const bool loaded = LoadOpenFile(file.Descriptor(), record);

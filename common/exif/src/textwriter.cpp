@@ -2,9 +2,8 @@
 
 #include "exiflog.h"
 
-#include "crlftextfile.h"
-#include "filenamebytes.h"
-#include "ztfilecommon.h"
+#include "files/crlftextfile.h"
+#include "files/filenamebytes.h"
 
 namespace {
 void ReportSaveFailed(const wxString& path)

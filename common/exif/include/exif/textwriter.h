@@ -2,7 +2,7 @@
 // ends, as the single text file and the per-image text files hold them.
 #pragma once
 
-#include "atomicoutputfile.h"
+#include "files/atomicoutputfile.h"
 
 #include <wx/ffile.h>
 #include <wx/filename.h>

@@ -1,0 +1,36 @@
+#include "overwritedecision.h"
+
+#include "batchrun/batchrunhost.h"
+
+#include "files/filechecks.h"
+#include "files/filenamebytes.h"
+#include "files/numberedname.h"
+
+#include <wx/log.h>
+
+OverwriteChoice OverwriteDecision::Decide(const wxFileName& outputFile, WriteCheck check)
+{
+    if (m_forAllFiles)
+        return m_choiceForAll;
+    if (!outputFile.FileExists())
+        return OverwriteChoice::Yes;
+    if (check == WriteCheck::BeforeAsking && !CanWriteFile(outputFile))
+        return OverwriteChoice::No;
+
+    const OverwriteAnswer answer = m_host.AskOverwrite(outputFile.GetFullPath());
+    m_forAllFiles = answer.forAllFiles;
+    m_choiceForAll = answer.choice;
+    return answer.choice;
+}
+
+bool OverwriteDecision::CarryOut(OverwriteChoice choice, wxFileName& outputFile)
+{
+    if (choice == OverwriteChoice::No)
+        return false;
+    if (choice == OverwriteChoice::KeepNumbered && !PickFreeNumberedName(outputFile)) {
+        wxLogError("Error saving to duplicate file name:\n%s",
+                   FileNameForMessage(outputFile.GetFullPath()));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,202 @@
+#include "files/inputlist.h"
+
+#include "files/filenamebytes.h"
+#include "files/paths.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+bool IsPhotoName(const wxString& path)
+{
+    const wxString ext = wxFileName(path).GetExt().Lower();
+    return ext == "jpg" || ext == "jpeg" || ext == "mpo";
+}
+
+namespace {
+
+/// Why a folder cannot be listed: the toolkit does not keep the reason,
+/// asking again gives it.
+int ListingError(const wxString& path)
+{
+    DIR* listing = opendir(FileNameBytes(path));
+    if (!listing)
+        return errno;
+    closedir(listing);
+    return 0;
+}
+
+/// A folder that could not be read, and the system's reason.
+struct UnreadableFolder
+{
+    wxString path;
+    int error;
+};
+
+void ReportUnreadableFolder(const UnreadableFolder& folder)
+{
+    wxLogSysError(folder.error, wxS("Error - Failed to read folder:\n%s"),
+                  FileNameForMessage(folder.path));
+}
+
+/// True when the path is longer than the system can open: the toolkit then
+/// takes a folder there for a file it cannot examine.
+bool IsTooLong(const wxString& path)
+{
+    // A character is at most 4 bytes: most paths need no conversion to tell.
+    return path.length() >= PATH_MAX / 4 && std::strlen(FileNameBytes(path)) >= PATH_MAX;
+}
+
+/// Collects the photo files of a folder, and of its subfolders when recursive.
+class PhotoCollector : public wxDirTraverser
+{
+public:
+    PhotoCollector(wxArrayString& files, bool recursive) : m_files(files), m_recursive(recursive) {}
+
+    wxDirTraverseResult OnFile(const wxString& path) override
+    {
+        if (IsTooLong(path))
+            NoteTooLong(path.BeforeLast('/'));
+        else if (IsPhotoName(path))
+            m_files.Add(path);
+        return wxDIR_CONTINUE;
+    }
+    wxDirTraverseResult OnDir(const wxString&) override
+    {
+        return m_recursive ? wxDIR_CONTINUE : wxDIR_IGNORE;
+    }
+    // The toolkit silences logging here: the folder is reported afterwards.
+    wxDirTraverseResult OnOpenError(const wxString& path) override
+    {
+        m_unreadable.push_back({path, ListingError(path)});
+        return wxDIR_IGNORE;
+    }
+
+    /// The folders whose entries could not all be read.
+    const std::vector<UnreadableFolder>& Unreadable() const { return m_unreadable; }
+
+private:
+    /// A folder's entries come one after another: it is noted once.
+    void NoteTooLong(const wxString& folder)
+    {
+        if (m_unreadable.empty() || m_unreadable.back().path != folder)
+            m_unreadable.push_back({folder, ENAMETOOLONG});
+    }
+
+    wxArrayString& m_files;
+    std::vector<UnreadableFolder> m_unreadable;
+    bool m_recursive;
+};
+
+}  // namespace
+
+wxString AbsolutePath(const wxString& path)
+{
+    wxString trimmed = path;
+    while (trimmed.length() > 1 && trimmed.EndsWith("/"))
+        trimmed.RemoveLast();
+    // One normalization of the folder; a last part "." or ".." names a folder.
+    const wxString name = wxFileName(trimmed).GetFullName();
+    if (name.empty() || name == "." || name == "..")
+        return NormalizedFolder(trimmed + "/");
+    return wxFileName(NormalizedFolder(trimmed), name).GetFullPath();
+}
+
+namespace {
+
+// Wide literals below: a narrow one is converted through the locale at
+// every use, which for thousands of paths cost more than their checks.
+
+/// True when normalizing the absolute path would change nothing: no empty,
+/// "." or ".." part. Shell patterns give thousands of such paths, and
+/// normalizing each costs more than reading its photo's Exif data.
+bool IsNormalAbsolute(const wxString& path)
+{
+    if (!path.StartsWith(wxS("/")) || path.EndsWith(wxS("/")) || path.Contains(wxS("//")) ||
+        path.Contains(wxS("/./")) || path.Contains(wxS("/../")))
+        return false;
+    return !path.EndsWith(wxS("/.")) && !path.EndsWith(wxS("/.."));
+}
+
+/// The working folder, empty when the system cannot name it within its
+/// path limit: a relative path resolved from it could not be opened, or the
+/// toolkit would resolve it from the root instead (errno says why).
+wxString WorkingFolder()
+{
+    char* named = getcwd(nullptr, 0);
+    if (!named)
+        return wxString();
+    const bool withinLimit = std::strlen(named) < PATH_MAX;
+    const wxString folder = withinLimit ? FileNameFromBytes(named) : wxString();
+    std::free(named);
+    if (!withinLimit)
+        errno = ENAMETOOLONG;
+    return folder;
+}
+
+/// True for a folder, through links (as wxDirExists, without its conversions).
+bool IsFolder(const wxString& path)
+{
+    struct stat info;
+    return stat(FileNameBytes(path), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+InputFiles CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenEntries hidden)
+{
+    InputFiles inputs;
+    const wxString folder = WorkingFolder();
+    const int folderError = errno;
+    for (const wxString& path : paths) {
+        const bool relative = !path.StartsWith(wxS("/"));
+        if (relative && folder.empty()) {
+            wxLogSysError(folderError,
+                          wxS("Error - cannot resolve a path from the working folder:\n%s"),
+                          FileNameForMessage(path));
+            ++inputs.unreadable;
+            continue;
+        }
+        const wxString inFolder = relative ? folder + wxS("/") + path : path;
+        const wxString absolute = IsNormalAbsolute(inFolder) ? inFolder : AbsolutePath(path);
+        if (!IsFolder(absolute)) {
+            inputs.files.Add(absolute);
+            continue;
+        }
+        wxDir listing;
+        {
+            wxLogNull quiet;  // reported below, with the reason
+            listing.Open(absolute);
+        }
+        if (!listing.IsOpened()) {
+            ReportUnreadableFolder({absolute, ListingError(absolute)});
+            ++inputs.unreadable;
+            continue;
+        }
+        PhotoCollector collector(inputs.files, recursive);
+        // Links to folders are not followed, so that a link to a parent
+        // cannot make the walk endless.
+        const int hiddenFlag = hidden == HiddenEntries::Include ? wxDIR_HIDDEN : 0;
+        listing.Traverse(collector, wxEmptyString,
+                         wxDIR_FILES | wxDIR_DIRS | hiddenFlag | wxDIR_NO_FOLLOW);
+        for (const UnreadableFolder& unreadable : collector.Unreadable())
+            ReportUnreadableFolder(unreadable);
+        inputs.unreadable += static_cast<int>(collector.Unreadable().size());
+    }
+    inputs.files.Sort();
+    wxArrayString unique;
+    for (const wxString& file : inputs.files)
+        if (unique.empty() || unique.Last() != file)
+            unique.Add(file);
+    inputs.files = unique;
+    return inputs;
+}
