@@ -1,10 +1,14 @@
 #include "progressline.h"
 
+#include <wx/translation.h>
+
 void ProgressLine::Show(int done, int total)
 {
     if (!m_enabled)
         return;
-    std::fprintf(m_stream, "\rProcessing %d of %d", done, total);
+    std::fprintf(m_stream, "\r%s",
+                 static_cast<const char*>(
+                     wxString::Format(_("Processing %d of %d"), done, total).utf8_str()));
     std::fflush(m_stream);
     m_shown = true;
 }
