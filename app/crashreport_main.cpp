@@ -11,7 +11,7 @@ public:
     bool OnInit() override
     {
         // Installed in libexec/vantrell/, two folders below share/.
-        SetUpUserLanguage(InstalledCatalogFolder(2));
+        SetUpUserLanguage("vantrell", InstalledCatalogFolder(2));
         ShowCrashReportBox();
         return false;  // nothing more to do: end without an event loop
     }

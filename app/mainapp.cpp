@@ -15,7 +15,7 @@ bool MainApp::OnInit()
 {
     // The base OnInit is not called: every argument is a path, never an
     // option, as a file manager passes the files it opens with us.
-    SetUpUserLanguage(InstalledCatalogFolder());
+    SetUpUserLanguage("vantrell", InstalledCatalogFolder());
     InstallFileNameConversion();
     InstallCrashReport(CrashReportProgramOfThisExecutable());
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
         std::fputs("vantrell-cli: cannot initialize wxWidgets\n", stderr);
         return EXIT_SOME_NOT_EXTRACTED;
     }
-    SetUpUserLanguage(InstalledCatalogFolder());
+    SetUpUserLanguage("vantrell-cli", InstalledCatalogFolder());
     InstallFileNameConversion();
     // Summaries go out in large blocks, not line by line.
     static char outputBuffer[1 << 16];

@@ -51,7 +51,7 @@ std::vector<wxString> ChooseTextLanguages(const std::function<wxString(const cha
     return languages;
 }
 
-void SetUpUserLanguage(const wxString& catalogFolder)
+void SetUpUserLanguage(const wxString& domain, const wxString& catalogFolder)
 {
     {
         // A locale that is not installed is no error worth a message box.
@@ -76,7 +76,7 @@ void SetUpUserLanguage(const wxString& catalogFolder)
             break;
         translations->SetLanguage(language);
         wxLogNull quiet;
-        if (translations->AddCatalog("vantrell")) {
+        if (translations->AddCatalog(domain)) {
             translations->AddStdCatalog();
             break;
         }

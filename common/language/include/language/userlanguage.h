@@ -13,10 +13,10 @@
 std::vector<wxString> ChooseTextLanguages(const std::function<wxString(const char*)>& getenv);
 
 // Sets the user's locale for the toolkit (GTK's dialogs follow it), keeps
-// numbers in the C form for every output, and loads the program's and the
-// toolkit's catalogs in the chosen language from catalogFolder (or the
-// standard places). Call before any thread starts.
-void SetUpUserLanguage(const wxString& catalogFolder);
+// numbers in the C form for every output, and loads the program's catalog
+// (domain) and the toolkit's in the chosen language from catalogFolder (or
+// the standard places). Call before any thread starts.
+void SetUpUserLanguage(const wxString& domain, const wxString& catalogFolder);
 
 // The folder of the installed catalogs, share/locale beside the folder that
 // is foldersUp above the running program (bin/ is 1, libexec/vantrell/ 2).
