@@ -4,10 +4,10 @@
 #include "mainapp.h"
 #include "mainframefixture.h"
 
-#include "language/userlanguage.h"
 #include <logcapture.h>
 #include <photos.h>
 #include <tempdir.h>
+#include <userlocale.h>
 
 #include <wx/menu.h>
 #include <wx/translation.h>
@@ -42,24 +42,16 @@ class GermanDesktop : public MainFrameFixture
 protected:
     void SetUp() override
     {
-        locale_t installed = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-        if (!installed)
+        if (!UseUserLocale("de_DE.UTF-8"))
             GTEST_SKIP()
                 << "de_DE.UTF-8 is not installed (add it to /etc/locale.gen, run locale-gen)";
-        freelocale(installed);
-        unsetenv("LC_ALL");
-        setenv("LANG", "de_DE.UTF-8", 1);
-        SetUpUserLanguage("vantrell", VANTRELL_CATALOG_FOLDER);
         MainFrameFixture::SetUp();
     }
     void TearDown() override
     {
         if (m_frame)
             MainFrameFixture::TearDown();
-        setenv("LC_ALL", "C", 1);
-        unsetenv("LANG");
-        std::setlocale(LC_ALL, "C");
-        wxTranslations::Set(nullptr);
+        UseTestLocale();
     }
 };
 

@@ -1,5 +1,6 @@
 // Setting up the user's locale in a program's own process.
 #include "language/userlanguage.h"
+#include "userlocale.h"
 
 #include <wx/translation.h>
 
@@ -17,23 +18,7 @@ namespace {
 class UserLocaleFixture : public testing::Test
 {
 protected:
-    void SetUpFor(const char* lang)
-    {
-        locale_t installed = newlocale(LC_ALL_MASK, lang, nullptr);
-        if (!installed)
-            GTEST_SKIP() << lang << " is not installed (add it to /etc/locale.gen, run locale-gen)";
-        freelocale(installed);
-        unsetenv("LC_ALL");
-        setenv("LANG", lang, 1);
-        SetUpUserLanguage("vantrell", VANTRELL_CATALOG_FOLDER);
-    }
-    void TearDown() override
-    {
-        setenv("LC_ALL", "C", 1);
-        unsetenv("LANG");
-        std::setlocale(LC_ALL, "C");
-        wxTranslations::Set(nullptr);
-    }
+    void TearDown() override { UseTestLocale(); }
 };
 
 std::string Printed(double value)
@@ -47,7 +32,8 @@ std::string Printed(double value)
 
 TEST_F(UserLocaleFixture, TextsAreTranslatedWhileNumbersKeepTheirPoint)
 {
-    SetUpFor("de_DE.UTF-8");
+    if (!UseUserLocale("de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed (add it to /etc/locale.gen, run locale-gen)";
     // The user's locale is in force for everything but numbers...
     EXPECT_EQ(std::string(std::setlocale(LC_MESSAGES, nullptr)), "de_DE.UTF-8");
     EXPECT_EQ(std::string(std::setlocale(LC_NUMERIC, nullptr)), "C");
@@ -60,7 +46,8 @@ TEST_F(UserLocaleFixture, TextsAreTranslatedWhileNumbersKeepTheirPoint)
 
 TEST_F(UserLocaleFixture, FrenchTextsWithTheirOwnAccelerators)
 {
-    SetUpFor("fr_FR.UTF-8");
+    if (!UseUserLocale("fr_FR.UTF-8"))
+        GTEST_SKIP() << "fr_FR.UTF-8 is not installed (add it to /etc/locale.gen, run locale-gen)";
     EXPECT_EQ(Printed(51.025), "51.025");
     EXPECT_EQ(wxGetTranslation("&KEEP ALL"), "Tout &conserver");
     EXPECT_EQ(wxGetTranslation("Extracted EXIF from %i out of %i files.\n"),
