@@ -81,6 +81,13 @@ wxString FilterExtension(const wxString& wildcard, int filterIndex)
 
 /// Asks before a file is replaced, in the words of GTK's save dialog (which
 /// wxWidgets lets ask on its behalf). True for Replace.
+// The translation of a text with characters beyond ASCII: _() would decode
+// the literal in the C locale, where it has none of them.
+wxString TranslateUtf8(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text));
+}
+
 bool ConfirmReplace(wxWindow* parent, const wxString& path)
 {
     const wxFileName file(path);
@@ -89,11 +96,13 @@ bool ConfirmReplace(wxWindow* parent, const wxString& path)
     wxMessageDialog question(
         parent,
         wxString::Format(
-            _("A file named \u201C%s\u201D already exists.  Do you want to replace it?"),
+            TranslateUtf8(
+                "A file named \u201C%s\u201D already exists.  Do you want to replace it?"),
             file.GetFullName()),
         _("Warning"), wxYES_NO | wxICON_QUESTION);
     question.SetExtendedMessage(wxString::Format(
-        _("The file already exists in \u201C%s\u201D.  Replacing it will overwrite its contents."),
+        TranslateUtf8(
+            "The file already exists in \u201C%s\u201D.  Replacing it will overwrite its contents."),
         folderName));
     question.SetYesNoLabels(_("&Replace"), _("&Cancel"));
     question.SetIcon(LoadResourceIcon("programicon"));
