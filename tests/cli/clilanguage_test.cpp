@@ -66,6 +66,8 @@ TEST(CliLanguage, HelpFollowsGettextsChoiceOfLanguage)
         {{"LC_ALL=", "LANG=fr_FR.UTF-8", "LANGUAGE=xx:de_AT:fr"}, german},
         {{"LC_ALL=", "LANG=fr_FR.UTF-8", "LANGUAGE=en:de"}, english},
         {{"LC_ALL=", "LANG=de_DE.UTF-8", "LANGUAGE="}, german},
+        // A language without a catalog of ours still gets the toolkit's texts.
+        {{"LC_ALL=", "LANG=es_ES.UTF-8"}, "Uso: vantrell-cli"},
     };
     for (const LanguageCase& test : cases) {
         std::vector<std::string> environment = {"LC_ALL=", "LC_MESSAGES=", "LANGUAGE=", "LANG="};

@@ -71,15 +71,20 @@ void SetUpUserLanguage(const wxString& domain, const wxString& catalogFolder)
         wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalogFolder);
     // English is the texts' own language: no catalog is looked for.
     translations->SetLanguage(languages.empty() ? wxString("en") : languages.front());
+    wxLogNull quiet;
     for (const wxString& language : languages) {
         if (language.StartsWith("en"))
-            break;
+            return;
         translations->SetLanguage(language);
-        wxLogNull quiet;
         if (translations->AddCatalog(domain)) {
             translations->AddStdCatalog();
-            break;
+            return;
         }
+    }
+    // No catalog of ours: the toolkit's own texts may still have one.
+    if (!languages.empty()) {
+        translations->SetLanguage(languages.front());
+        translations->AddStdCatalog();
     }
 }
 
