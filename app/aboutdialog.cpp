@@ -55,13 +55,13 @@ AboutDialog::AboutDialog(wxWindow* parent, const wxString& name, const wxString&
 {
     CreateControls();
     SetIcon(LoadResourceIcon("programicon"));
-    SetTitle("About " + name + "...");
+    SetTitle(wxString::Format(_("About %s..."), name));
     m_timer = std::make_unique<wxTimer>(this, GetProgramIds().aboutTimer);
 }
 
 wxString AboutDialog::BuildLine(const wxString& buildSuffix)
 {
-    return wxString("  Build: ") + kPlatformName + "-unicode" + buildSuffix;
+    return wxString("  ") + _("Build:") + " " + kPlatformName + "-unicode" + buildSuffix;
 }
 
 TransparentStaticText* AboutDialog::AddLabel(const wxString& text, const wxColour& colour,
@@ -81,7 +81,7 @@ TransparentStaticText* AboutDialog::AddLabel(const wxString& text, const wxColou
 void AboutDialog::CreateControls()
 {
     auto* topSizer = new wxBoxSizer(wxHORIZONTAL);
-    m_panel = new PicturePanel(this, wxGetTranslation("ImagePanel"));
+    m_panel = new PicturePanel(this, "ImagePanel");
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     auto* grid = new wxFlexGridSizer(0, 2, 0, 0);
 
@@ -95,7 +95,7 @@ void AboutDialog::CreateControls()
     grid->Add(AddPicture(m_panel, "makerlogo", wxSize(60, 62), _("Maker's logo")), 0,
               wxALIGN_CENTER_HORIZONTAL | wxLEFT | wxRIGHT, 20);
     auto* makerBox = new wxBoxSizer(wxVERTICAL);
-    makerBox->Add(AddLabel("by TORVANE SOFTWARE", kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0,
+    makerBox->Add(AddLabel(_("by TORVANE SOFTWARE"), kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0,
                   wxBOTTOM, 5);
     makerBox->Add(AddLabel(kMakerWebAddress, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0, wxBOTTOM, 5);
     makerBox->Add(AddLabel(m_notice, kMakerColour, 8, wxFONTWEIGHT_NORMAL), 0, wxBOTTOM, 0);

@@ -3,10 +3,11 @@
 #include "resources.h"
 
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 void ShowCrashReportBox()
 {
-    wxMessageDialog box(nullptr, "Program has crashed and will terminate.", "Vantrell",
+    wxMessageDialog box(nullptr, _("Program has crashed and will terminate."), "Vantrell",
                         wxOK | wxICON_ERROR);
     box.SetIcon(LoadResourceIcon("programicon"));
     box.ShowModal();

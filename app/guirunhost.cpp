@@ -6,6 +6,7 @@
 #include "files_ui/overwritedialog.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 namespace {
@@ -60,8 +61,8 @@ void GuiRunHost::OutputOpened()
 bool GuiRunHost::ChooseOutputFile(wxString& folder, const wxString& wildcard, wxString& path)
 {
     wxString extension;
-    return SelectOutputFile(m_parent, folder, wildcard, path, extension, "Output File Name...") ==
-           wxID_OK;
+    return SelectOutputFile(m_parent, folder, wildcard, path, extension,
+                            _("Output File Name...")) == wxID_OK;
 }
 
 OverwriteAnswer GuiRunHost::AskOverwrite(const wxString& path)

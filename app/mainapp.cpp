@@ -6,6 +6,7 @@
 #include "messageboxlog.h"
 
 #include "files/filenamebytes.h"
+#include "language/userlanguage.h"
 
 #include <wx/convauto.h>
 #include <wx/log.h>
@@ -14,6 +15,7 @@ bool MainApp::OnInit()
 {
     // The base OnInit is not called: every argument is a path, never an
     // option, as a file manager passes the files it opens with us.
+    SetUpUserLanguage("vantrell", InstalledCatalogFolder());
     InstallFileNameConversion();
     InstallCrashReport(CrashReportProgramOfThisExecutable());
     wxConvAuto::SetFallbackEncoding(wxFONTENCODING_SYSTEM);
@@ -27,7 +29,7 @@ bool MainApp::OnInit()
     m_busyCursor = *wxHOURGLASS_CURSOR;
     wxLog::FlushActive();
 
-    AboutDialog splash(frame, m_progName, m_progNameVersion, m_rightsNotice, m_licence);
+    AboutDialog splash(frame, m_progName, m_progNameVersion, _(m_rightsNotice), _(m_licence));
     splash.m_splash = true;
     splash.ShowModal();
     frame->Show();

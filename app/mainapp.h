@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/cursor.h>
+#include <wx/translation.h>
 
 class MainApp : public wxApp
 {
@@ -17,8 +18,8 @@ public:
     const wxString m_progName = "Vantrell";
     const wxString m_vendor = "Torvane Software";
     const wxString m_progNameVersion = VANTRELL_NAME_VERSION;
-    const wxString m_rightsNotice = "Copyright (c) 2026 Torvane Software";
-    const wxString m_licence = "Released under the MIT License.";
+    const wxString m_rightsNotice = wxTRANSLATE("Copyright (c) 2026 Torvane Software");
+    const wxString m_licence = wxTRANSLATE("Released under the MIT License.");
     wxCursor m_busyCursor;  ///< set by OnInit
 
 protected:

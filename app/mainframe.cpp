@@ -80,12 +80,13 @@ void MainFrame::CreateControls()
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
     panelSizer->Add(mainSizer, 0, wxEXPAND | wxALL, 10);
 
-    auto* inputBox = new wxStaticBox(m_panel, ID_INPUT_BOX, "Input Files:", wxDefaultPosition,
+    auto* inputBox = new wxStaticBox(m_panel, ID_INPUT_BOX, _("Input Files:"), wxDefaultPosition,
                                      wxDefaultSize, 0, "groupBox");
     auto* inputSizer = new wxStaticBoxSizer(inputBox, wxHORIZONTAL);
     mainSizer->Add(inputSizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
-    m_inputBrowseButton = new wxButton(inputBox, ID_INPUT_BROWSE, "&Browse...", wxDefaultPosition,
-                                       wxDefaultSize, 0, wxDefaultValidator, "button");
+    m_inputBrowseButton =
+        new wxButton(inputBox, ID_INPUT_BROWSE, _("&Browse..."), wxDefaultPosition, wxDefaultSize,
+                     0, wxDefaultValidator, "button");
     inputSizer->Add(m_inputBrowseButton, 0, wxALL, 5);
     m_inputFilesText =
         new wxTextCtrl(inputBox, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
@@ -93,15 +94,15 @@ void MainFrame::CreateControls()
     m_inputFilesText->SetMinSize(wxSize(-1, kInputListHeight));
     inputSizer->Add(m_inputFilesText, 1, wxEXPAND | wxALL, 5);
 
-    auto* outputBox = new wxStaticBox(m_panel, wxID_ANY, "Output Folder:", wxDefaultPosition,
+    auto* outputBox = new wxStaticBox(m_panel, wxID_ANY, _("Output Folder:"), wxDefaultPosition,
                                       wxDefaultSize, 0, "groupBox");
     auto* outputSizer = new wxStaticBoxSizer(outputBox, wxVERTICAL);
     mainSizer->Add(outputSizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
     outputSizer->Add(folderRow, 1, wxEXPAND, 0);
     m_outputBrowseButton =
-        new wxButton(outputBox, ID_OUTPUT_BROWSE, "Br&owse...", wxDefaultPosition, wxDefaultSize, 0,
-                     wxDefaultValidator, "button");
+        new wxButton(outputBox, ID_OUTPUT_BROWSE, _("Br&owse..."), wxDefaultPosition, wxDefaultSize,
+                     0, wxDefaultValidator, "button");
     folderRow->Add(m_outputBrowseButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     m_outputFolderText = new wxTextCtrl(outputBox, wxID_ANY, wxEmptyString, wxDefaultPosition,
                                         wxDefaultSize, wxTE_READONLY, wxDefaultValidator, "text");
@@ -109,41 +110,41 @@ void MainFrame::CreateControls()
     auto* optionRow = new wxBoxSizer(wxHORIZONTAL);
     outputSizer->Add(optionRow, 0, wxEXPAND, 5);
     m_keepDateCheck = new wxCheckBox(
-        outputBox, wxID_ANY, "&Keep input file 'last modified' date and time", wxDefaultPosition,
+        outputBox, wxID_ANY, _("&Keep input file 'last modified' date and time"), wxDefaultPosition,
         wxDefaultSize, 0, wxGenericValidator(&m_keepDate), "check");
     optionRow->Add(m_keepDateCheck, 1, wxALIGN_CENTER_VERTICAL | wxALL, 10);
     m_useInputFolderButton =
-        new wxButton(outputBox, ID_USE_INPUT_FOLDER, "&Use current Input folder", wxDefaultPosition,
-                     wxDefaultSize, 0, wxDefaultValidator, "button");
+        new wxButton(outputBox, ID_USE_INPUT_FOLDER, _("&Use current Input folder"),
+                     wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "button");
     optionRow->Add(m_useInputFolderButton, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    auto* typeBox = new wxStaticBox(m_panel, wxID_ANY, wxGetTranslation("Output Type:"),
-                                    wxDefaultPosition, wxDefaultSize, 0, "groupBox");
+    auto* typeBox = new wxStaticBox(m_panel, wxID_ANY, _("Output Type:"), wxDefaultPosition,
+                                    wxDefaultSize, 0, "groupBox");
     auto* typeSizer = new wxStaticBoxSizer(typeBox, wxVERTICAL);
     mainSizer->Add(typeSizer, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     auto* radioColumn = new wxBoxSizer(wxVERTICAL);
     typeSizer->Add(radioColumn, 0, wxALIGN_CENTER_HORIZONTAL, 5);
-    const auto addRadio = [&](wxWindowID id, const char* label, long style) {
-        auto* radio = new wxRadioButton(typeBox, id, wxGetTranslation(label), wxDefaultPosition,
-                                        wxDefaultSize, style, wxDefaultValidator, "radioButton");
+    const auto addRadio = [&](wxWindowID id, const wxString& label, long style) {
+        auto* radio = new wxRadioButton(typeBox, id, label, wxDefaultPosition, wxDefaultSize, style,
+                                        wxDefaultValidator, "radioButton");
         radioColumn->Add(radio, 0, wxALL, 5);
         return radio;
     };
     m_separateRadio =
-        addRadio(ID_RADIO_SEPARATE, "A &separate EXIF text file for each image.", wxRB_GROUP);
-    m_singleTextRadio =
-        addRadio(ID_RADIO_SINGLE_TEXT, "A single EXIF &text file, with data from all images.", 0);
+        addRadio(ID_RADIO_SEPARATE, _("A &separate EXIF text file for each image."), wxRB_GROUP);
+    m_singleTextRadio = addRadio(ID_RADIO_SINGLE_TEXT,
+                                 _("A single EXIF &text file, with data from all images."), 0);
     m_singlePdfRadio =
-        addRadio(ID_RADIO_SINGLE_PDF, "A single EXIF &PDF file, with data from all images.", 0);
-    m_singleCsvRadio =
-        addRadio(ID_RADIO_SINGLE_CSV, "A single &CSV spreadsheet, with data from all images.", 0);
+        addRadio(ID_RADIO_SINGLE_PDF, _("A single EXIF &PDF file, with data from all images."), 0);
+    m_singleCsvRadio = addRadio(ID_RADIO_SINGLE_CSV,
+                                _("A single &CSV spreadsheet, with data from all images."), 0);
 
     m_buttonSizer = new wxStdDialogButtonSizer;
-    m_executeButton = new wxButton(m_panel, wxID_OK, "&EXECUTE", wxDefaultPosition, wxDefaultSize,
-                                   0, wxDefaultValidator, "button");
+    m_executeButton = new wxButton(m_panel, wxID_OK, _("&EXECUTE"), wxDefaultPosition,
+                                   wxDefaultSize, 0, wxDefaultValidator, "button");
     m_buttonSizer->AddButton(m_executeButton);
-    m_quitButton = new wxButton(m_panel, wxID_CANCEL, "&QUIT", wxDefaultPosition, wxDefaultSize, 0,
-                                wxDefaultValidator, "button");
+    m_quitButton = new wxButton(m_panel, wxID_CANCEL, _("&QUIT"), wxDefaultPosition, wxDefaultSize,
+                                0, wxDefaultValidator, "button");
     m_buttonSizer->AddButton(m_quitButton);
     m_buttonSizer->Realize();
     mainSizer->Add(m_buttonSizer, 1, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 10);
@@ -187,9 +188,9 @@ void MainFrame::NameForScreenReaders()
 void MainFrame::AppendAboutCommand()
 {
     auto* helpMenu = new wxMenu;
-    helpMenu->Append(ID_ABOUT, "&About " + wxGetApp().m_progName + "...\tF1");
+    helpMenu->Append(ID_ABOUT, wxString::Format(_("&About %s..."), wxGetApp().m_progName) + "\tF1");
     auto* menuBar = new wxMenuBar;
-    menuBar->Append(helpMenu, "&Help");
+    menuBar->Append(helpMenu, _("&Help"));
     SetMenuBar(menuBar);
 }
 

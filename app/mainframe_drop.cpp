@@ -10,6 +10,7 @@
 #include <wx/dnd.h>
 #include <wx/log.h>
 #include <wx/menu.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 
 namespace {
@@ -63,7 +64,7 @@ bool MainFrame::TakeDroppedInputs(const wxArrayString& paths)
                 photos.Add(path);
     }
     if (photos.empty()) {
-        wxLogMessage("No JPEG or MPO files were dropped.");
+        wxLogMessage(_("No JPEG or MPO files were dropped."));
         return false;
     }
 

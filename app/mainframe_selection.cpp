@@ -8,10 +8,11 @@
 #include <wx/filename.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 namespace {
 const char kInputWildcard[] =
-    "JPEG Files (*.jpg,*.jpeg, *.mpo)|*.jpg;*.jpeg;*.mpo|All Files (*.*)|*.*||";
+    wxTRANSLATE("JPEG Files (*.jpg,*.jpeg, *.mpo)|*.jpg;*.jpeg;*.mpo|All Files (*.*)|*.*||");
 }  // namespace
 
 void MainFrame::OnInputFiles(wxCommandEvent&)
@@ -25,8 +26,8 @@ void MainFrame::OnInputFiles(wxCommandEvent&)
     m_lastFolder = FindExistingFolder(m_lastFolder);
 
     // Anything but a pick leaves the list empty.
-    SelectInputFiles(this, m_lastFolder, kInputWildcard, &m_inputFiles, "Select Input Files...",
-                     true);
+    SelectInputFiles(this, m_lastFolder, wxGetTranslation(kInputWildcard), &m_inputFiles,
+                     _("Select Input Files..."), true);
     ShowInputSelection();
 }
 
@@ -47,7 +48,7 @@ void MainFrame::ShowInputSelection()
         m_outputFolderText->SetValue(m_outputFolder);
     }
     inputBox->SetLabel(
-        wxString::Format("Input Files: (%i selected)", static_cast<int>(m_inputFiles.size())));
+        wxString::Format(_("Input Files: (%i selected)"), static_cast<int>(m_inputFiles.size())));
 }
 
 void MainFrame::OnOutputFolder(wxCommandEvent&)

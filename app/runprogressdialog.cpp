@@ -8,7 +8,7 @@
 #include <wx/time.h>
 
 RunProgressDialog::RunProgressDialog(int maximum, wxWindow* parent)
-    : wxGenericProgressDialog("Progress", "Processing, please wait ...", maximum, parent,
+    : wxGenericProgressDialog(_("Progress"), _("Processing, please wait ..."), maximum, parent,
                               wxPD_CAN_ABORT | wxPD_APP_MODAL | wxPD_ELAPSED_TIME |
                                   wxPD_ESTIMATED_TIME | wxPD_REMAINING_TIME)
 {

@@ -10,71 +10,80 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <wx/translation.h>
 
 namespace {
 
 const char kExamples[] =
-    "\n"
-    "Each PATH is a photo or a folder; a folder contributes its .jpg, .jpeg and\n"
-    ".mpo files. Files are processed in character-code order of their full\n"
-    "paths, each once.\n"
-    "\n"
-    "Examples:\n"
-    "  vantrell-cli photo.jpg                     summaries on standard output\n"
-    "  vantrell-cli -r Photos | less              a whole folder tree, paged\n"
-    "  vantrell-cli --separate out --keep-date Photos\n"
-    "                                             out/<name>.exifdata.txt per photo\n"
-    "  vantrell-cli --text all.txt Photos         one text file for all photos\n"
-    "  vantrell-cli --pdf report.pdf Photos       one PDF report, a page per photo\n"
-    "  vantrell-cli --csv photos.csv -r Photos    one spreadsheet, a row per photo\n"
-    "  vantrell-cli --csv - Photos | gzip >photos.csv.gz\n"
-    "                                             the spreadsheet on standard output\n"
-    "  vantrell-cli --separate out --overwrite=keep Photos\n"
-    "                                             numbered versions beside old files\n"
-    "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
-    "\n"
-    "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
-    "skipped or a folder could not be read, 2 for a usage error. Ctrl-C (SIGINT),\n"
-    "SIGTERM or SIGHUP stops the run after the photo in hand, finishes the\n"
-    "outputs with the photos done and ends the program by that signal.\n";
+    wxTRANSLATE("\n"
+                "Each PATH is a photo or a folder; a folder contributes its .jpg, .jpeg and\n"
+                ".mpo files. Files are processed in character-code order of their full\n"
+                "paths, each once.\n"
+                "\n"
+                "Examples:\n"
+                "  vantrell-cli photo.jpg                     summaries on standard output\n"
+                "  vantrell-cli -r Photos | less              a whole folder tree, paged\n"
+                "  vantrell-cli --separate out --keep-date Photos\n"
+                "                                             out/<name>.exifdata.txt per photo\n"
+                "  vantrell-cli --text all.txt Photos         one text file for all photos\n"
+                "  vantrell-cli --pdf report.pdf Photos       one PDF report, a page per photo\n"
+                "  vantrell-cli --csv photos.csv -r Photos    one spreadsheet, a row per photo\n"
+                "  vantrell-cli --csv - Photos | gzip >photos.csv.gz\n"
+                "                                             the spreadsheet on standard output\n"
+                "  vantrell-cli --separate out --overwrite=keep Photos\n"
+                "                                             numbered versions beside old files\n"
+                "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
+                "\n"
+                "Exit status: 0 when every file was extracted, 1 when any failed or was\n"
+                "skipped or a folder could not be read, 2 for a usage error. Ctrl-C (SIGINT),\n"
+                "SIGTERM or SIGHUP stops the run after the photo in hand, finishes the\n"
+                "outputs with the photos done and ends the program by that signal.\n");
 
 void SetUpParser(wxCmdLineParser& parser)
 {
     constexpr auto none = wxCMD_LINE_VAL_NONE;
     constexpr auto text = wxCMD_LINE_VAL_STRING;
     static const wxCmdLineEntryDesc entries[] = {
-        {wxCMD_LINE_SWITCH, "h", "help", "show this help and exit", none, wxCMD_LINE_OPTION_HELP},
-        {wxCMD_LINE_SWITCH, nullptr, "version", "show the version and exit", none, 0},
-        {wxCMD_LINE_SWITCH, "r", "recursive", "descend into the folders' subfolders", none, 0},
+        {wxCMD_LINE_SWITCH, "h", "help", wxTRANSLATE("show this help and exit"), none,
+         wxCMD_LINE_OPTION_HELP},
+        {wxCMD_LINE_SWITCH, nullptr, "version", wxTRANSLATE("show the version and exit"), none, 0},
+        {wxCMD_LINE_SWITCH, "r", "recursive", wxTRANSLATE("descend into the folders' subfolders"),
+         none, 0},
         {wxCMD_LINE_OPTION, nullptr, "separate",
-         "write <photo name>.exifdata.txt per photo into this folder", text, 0},
-        {wxCMD_LINE_OPTION, nullptr, "text", "write one text file for all photos", text, 0},
-        {wxCMD_LINE_OPTION, nullptr, "pdf", "write one PDF report for all photos, a page per photo",
+         wxTRANSLATE("write <photo name>.exifdata.txt per photo into this folder"), text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "text", wxTRANSLATE("write one text file for all photos"),
          text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "pdf",
+         wxTRANSLATE("write one PDF report for all photos, a page per photo"), text, 0},
         {wxCMD_LINE_OPTION, nullptr, "csv",
-         "write one CSV spreadsheet for all photos, a row per photo; - for standard output", text,
-         0},
-        {wxCMD_LINE_SWITCH, nullptr, "keep-date",
-         "give each --separate file its photo's modification time", none, 0},
-        {wxCMD_LINE_OPTION, nullptr, "overwrite",
-         "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no",
+         wxTRANSLATE(
+             "write one CSV spreadsheet for all photos, a row per photo; - for standard output"),
          text, 0},
-        {wxCMD_LINE_SWITCH, "q", "quiet", "no progress and no final count: errors only", none, 0},
+        {wxCMD_LINE_SWITCH, nullptr, "keep-date",
+         wxTRANSLATE("give each --separate file its photo's modification time"), none, 0},
+        {wxCMD_LINE_OPTION, nullptr, "overwrite",
+         wxTRANSLATE(
+             "existing outputs: ask, yes, no or keep (numbered versions); default: ask when standard input is a terminal, else no"),
+         text, 0},
+        {wxCMD_LINE_SWITCH, "q", "quiet",
+         wxTRANSLATE("no progress and no final count: errors only"), none, 0},
         {wxCMD_LINE_OPTION, "j", "jobs",
-         "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core, at most 4 per core (a larger number is taken as that)",
+         wxTRANSLATE(
+             "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core, at most 4 per core (a larger number is taken as that)"),
          wxCMD_LINE_VAL_NUMBER, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text,
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, none, 0}};
     parser.SetDesc(entries);
-    parser.SetLogo(wxString(kProgramNameVersion) + ": EXIF summaries of JPEG and MPO photos.");
+    parser.SetLogo(wxString(kProgramNameVersion) + ": " +
+                   _("EXIF summaries of JPEG and MPO photos."));
     parser.SetSwitchChars("-");
 }
 
 CommandLineResult UsageError(const wxString& message)
 {
-    std::fprintf(stderr, "vantrell-cli: %s\nTry 'vantrell-cli --help'.\n",
-                 static_cast<const char*>(message.utf8_str()));
+    std::fprintf(stderr, "vantrell-cli: %s\n%s\n", static_cast<const char*>(message.utf8_str()),
+                 static_cast<const char*>(_("Try 'vantrell-cli --help'.").utf8_str()));
     return CommandLineResult::UsageError;
 }
 
@@ -102,7 +111,7 @@ wxString HelpText()
 {
     wxCmdLineParser parser;
     SetUpParser(parser);
-    return parser.GetUsageString() + kExamples;
+    return parser.GetUsageString() + wxGetTranslation(kExamples);
 }
 
 CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal,
@@ -116,7 +125,7 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
         return CommandLineResult::Done;
     }
     if (parsed != 0)  // the parser has said what is wrong
-        return UsageError("invalid command line");
+        return UsageError(_("invalid command line"));
     if (parser.Found("version")) {
         std::printf("%s\n", kProgramNameVersion);
         return CommandLineResult::Done;
@@ -137,26 +146,26 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
             ++outputs;
         }
     if (outputs > 1)
-        return UsageError("choose at most one of --separate, --text, --pdf and --csv");
+        return UsageError(_("choose at most one of --separate, --text, --pdf and --csv"));
     if (options.outputPath.empty() && outputs == 1)
-        return UsageError("the output name is empty");
+        return UsageError(_("the output name is empty"));
 
     options.keepDate = parser.Found("keep-date");
     if (options.keepDate && options.outputType != OUTPUT_SEPARATE_TEXT)
-        return UsageError("--keep-date applies to --separate only");
+        return UsageError(_("--keep-date applies to --separate only"));
 
     options.overwrite = stdinIsTerminal ? OverwriteMode::Ask : OverwriteMode::No;
     wxString mode;
     if (parser.Found("overwrite", &mode) && !ParseOverwriteMode(mode, options.overwrite))
-        return UsageError("--overwrite takes ask, yes, no or keep, not '" +
-                          FileNameForMessage(mode) + "'");
+        return UsageError(wxString::Format(_("--overwrite takes ask, yes, no or keep, not '%s'"),
+                                           FileNameForMessage(mode)));
 
     options.jobs = DefaultJobCount();
     long jobs = 0;
     if (parser.Found("jobs", &jobs)) {
         if (jobs < 1 || jobs > std::numeric_limits<int>::max())
             return UsageError(
-                wxString::Format("--jobs takes a number of 1 or more, not '%ld'", jobs));
+                wxString::Format(_("--jobs takes a number of 1 or more, not '%ld'"), jobs));
         options.jobs = static_cast<int>(std::min<long>(jobs, MaxJobCount()));
     }
 
@@ -166,10 +175,10 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
     // script must not make a run over the whole file system.
     for (size_t i = 0; i < parser.GetParamCount(); ++i) {
         if (parser.GetParam(i).empty())
-            return UsageError("a PATH is empty");
+            return UsageError(_("a PATH is empty"));
         options.paths.Add(parser.GetParam(i));
     }
     if (options.paths.empty())
-        return UsageError("no PATH given");
+        return UsageError(_("no PATH given"));
     return CommandLineResult::Run;
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <unistd.h>
 #include <utility>
+#include <wx/translation.h>
 
 namespace {
 
@@ -98,7 +99,7 @@ int RunCommandLine(int argc, wxChar** argv)
     const BatchResult result = BatchRun(settings, host).Execute();
     if (const int signal = InterruptSignals::Received()) {
         // Shown with --quiet too: it says why the outputs stop short.
-        wxLogWarning("Interrupted by %s: the outputs hold the files counted above.",
+        wxLogWarning(_("Interrupted by %s: the outputs hold the files counted above."),
                      InterruptSignals::Name(signal));
         std::fflush(stdout);
         InterruptSignals::RaiseWithDefaultAction(signal);

@@ -4,6 +4,7 @@
 
 #include "batchrun/toolkitdiagnostics.h"
 #include "files/filenamebytes.h"
+#include "language/userlanguage.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
         std::fputs("vantrell-cli: cannot initialize wxWidgets\n", stderr);
         return EXIT_SOME_NOT_EXTRACTED;
     }
+    SetUpUserLanguage("vantrell-cli", InstalledCatalogFolder());
     InstallFileNameConversion();
     // Summaries go out in large blocks, not line by line.
     static char outputBuffer[1 << 16];

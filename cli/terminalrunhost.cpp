@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unistd.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -79,15 +80,16 @@ OverwriteAnswer TerminalRunHost::AskOverwrite(const wxString& path)
         break;
     }
     // Not for all files: the run must still write outputs that do not exist.
-    wxLogWarning("Skipped existing output file:\n%s", FileNameForMessage(path));
+    wxLogWarning(_("Skipped existing output file:\n%s"), FileNameForMessage(path));
     return {OverwriteChoice::No, false};
 }
 
 OverwriteAnswer TerminalRunHost::AskOnTerminal(const wxString& path)
 {
     m_progress.Clear();
-    std::fprintf(stderr, "%s[y]es, yes to [a]ll, [n]o, [k]eep all? ",
-                 static_cast<const char*>(OverwriteQuestionText(path, true).utf8_str()));
+    std::fprintf(stderr, "%s%s",
+                 static_cast<const char*>(OverwriteQuestionText(path, true).utf8_str()),
+                 static_cast<const char*>(_("[y]es, yes to [a]ll, [n]o, [k]eep all? ").utf8_str()));
     std::fflush(stderr);
     // A terminal gives a line per read, so nothing typed waits in the buffer
     // here; an interrupt signal answers no and ends the run after this file.

@@ -24,6 +24,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The toolkit's own texts (usage lines, progress and log dialogs) in the
+# user's language.
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS wx3.2-i18n)
+set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS wx3.2-i18n)
 # A role address under the homepage's domain, not a person's.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Torvane Software <packages@torvane.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)

@@ -31,6 +31,9 @@ packages=(
   openbox imagemagick
   # The fault table: each system call of the outputs failed in turn.
   strace
+  # Translations: the catalogs' tools, the toolkit's own catalogs, and the
+  # German and French locales the tests run the programs under.
+  gettext wx3.2-i18n locales
 )
 if [ $# -gt 0 ]; then
   packages=("$@")
@@ -51,4 +54,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_if_needed[@]}" apt-get update -qq
   "${sudo_if_needed[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The locales the translation tests use (they skip without them).
+if [ $# -eq 0 ]; then
+  for locale in de_DE.UTF-8 fr_FR.UTF-8; do
+    if ! locale -a | grep -qix "${locale/UTF-8/utf8}"; then
+      echo "$locale UTF-8" | "${sudo_if_needed[@]}" tee -a /etc/locale.gen >/dev/null
+      "${sudo_if_needed[@]}" locale-gen "$locale" >/dev/null
+    fi
+  done
 fi

@@ -68,7 +68,7 @@ done
 capture() {
   local window
   case "$1" in
-    main-window) window="$(find_window NORMAL --pid "$program" --name '^Vantrell$')" ;;
+    main-window | main-window-de) window="$(find_window NORMAL --pid "$program" --name '^Vantrell$')" ;;
     overwrite-question) window="$(find_window DIALOG --pid "$program" --name '^Warning$')" ;;
     about-box) window="$(find_window DIALOG --pid "$program" --name '^About Vantrell')" ;;
     *) echo "make-pictures: unknown picture $1" >&2; return 1 ;;

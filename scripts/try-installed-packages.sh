@@ -39,6 +39,9 @@ apt-get install -y -qq "$build/packages/vantrell-cli_${version}_$architecture.de
 "$build/tests/robustness/vantrell_make_mixed_batch" "$work" 1 >/dev/null
 /usr/bin/vantrell-cli "$work/00000.jpg" >"$work/summary.txt"
 grep -q '^Camera make *: Make 0' "$work/summary.txt" || fail "vantrell-cli wrote no summary"
+# The installed catalog: the help in French, the summary's labels still English.
+LC_ALL= LANGUAGE= LANG=fr_FR.UTF-8 /usr/bin/vantrell-cli --help | grep -q 'afficher cette aide' ||
+  fail "vantrell-cli found no French catalog"
 
 # The GUI starts from where the package put it; Escape ends it as QUIT does.
 start_display "$work"

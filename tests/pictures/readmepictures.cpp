@@ -14,6 +14,7 @@
 #include "mainapp.h"
 
 #include <guitesting.h>
+#include <userlocale.h>
 
 #include <wx/dir.h>
 #include <wx/evtloop.h>
@@ -108,6 +109,16 @@ TEST_F(ReadmePictures, MainWindowWithASelection)
     ChoosePhotos();
     EXPECT_TRUE(ExecuteEnabled());
     HoldForPicture("main-window");
+}
+
+TEST_F(ReadmePictures, MainWindowInGerman)
+{
+    ASSERT_TRUE(UseUserLocale("de_DE.UTF-8")) << "de_DE.UTF-8 is not installed";
+    ReopenFrame();
+    ChoosePhotos();
+    HoldForPicture("main-window-de");
+    UseTestLocale();
+    ReopenFrame();
 }
 
 TEST_F(ReadmePictures, OverwriteQuestion)

@@ -36,6 +36,9 @@ void UseThrowAwayHome(const TempDir& folder)
 
 int RunGuiTests(int argc, char** argv, bool callOnInit)
 {
+    // Every program a test starts writes the English texts the tests compare.
+    setenv("LC_ALL", "C", 1);
+    unsetenv("LANGUAGE");
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();

@@ -5,6 +5,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <cstdlib>
+
 namespace {
 void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
                   const wxString& msg)
@@ -16,6 +18,9 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
 
 int main(int argc, char** argv)
 {
+    // Every program a test starts writes the English texts the tests compare.
+    setenv("LC_ALL", "C", 1);
+    unsetenv("LANGUAGE");
     testing::InitGoogleTest(&argc, argv);
     wxInitializer initializer(argc, argv);
     if (!initializer.IsOk())

@@ -3,6 +3,7 @@
 #include "files/filenamebytes.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 ImageOutcome BatchOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
@@ -25,11 +26,11 @@ LoadFunction LoadFunctionFor(const BatchOutput& output)
 
 void ReportOutputError(const wxString& outputPath)
 {
-    wxLogError("Error on output file: %s\n", FileNameForMessage(outputPath));
+    wxLogError(_("Error on output file: %s\n"), FileNameForMessage(outputPath));
 }
 
 void ReportInputOverwrite()
 {
-    wxLogError("Error: Cannot directly overwrite the input file while processing.\n"
-               "Please choose another Output Folder.\n");
+    wxLogError(_("Error: Cannot directly overwrite the input file while processing.\n"
+                 "Please choose another Output Folder.\n"));
 }

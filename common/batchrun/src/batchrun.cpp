@@ -81,7 +81,7 @@ BatchResult BatchRun::Execute()
 
 void BatchRun::LogFinalCount(const BatchResult& result, bool cancelled, bool finished) const
 {
-    wxString message = wxString::Format("Extracted EXIF from %i out of %i files.\n",
+    wxString message = wxString::Format(_("Extracted EXIF from %i out of %i files.\n"),
                                         result.extracted, result.total);
     if (cancelled && finished && !m_outputPlace.empty())
         message +=
@@ -115,13 +115,13 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
     m_guard.emplace(m_settings.inputFiles);
 
     if (m_settings.outputType == OUTPUT_SINGLE_TEXT)
-        return OpenSingleOutput(std::make_unique<SingleTextOutput>(), "Text Files (*.txt)|*.txt||",
-                                lastFolder);
+        return OpenSingleOutput(std::make_unique<SingleTextOutput>(),
+                                _("Text Files (*.txt)|*.txt||"), lastFolder);
     if (m_settings.outputType == OUTPUT_SINGLE_PDF)
         return OpenSingleOutput(std::make_unique<PdfReportOutput>(m_settings.creator),
-                                "PDF Files (*.pdf)|*.pdf||", lastFolder);
+                                _("PDF Files (*.pdf)|*.pdf||"), lastFolder);
     if (m_settings.outputType == OUTPUT_SINGLE_CSV)
-        return OpenSingleOutput(std::make_unique<CsvOutput>(), "CSV Files (*.csv)|*.csv||",
+        return OpenSingleOutput(std::make_unique<CsvOutput>(), _("CSV Files (*.csv)|*.csv||"),
                                 lastFolder);
     m_outputPlace = m_settings.outputFolder;
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,

@@ -7,6 +7,7 @@
 #include "files/numberedname.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 OverwriteChoice OverwriteDecision::Decide(const wxFileName& outputFile, WriteCheck check)
 {
@@ -28,7 +29,7 @@ bool OverwriteDecision::CarryOut(OverwriteChoice choice, wxFileName& outputFile)
     if (choice == OverwriteChoice::No)
         return false;
     if (choice == OverwriteChoice::KeepNumbered && !PickFreeNumberedName(outputFile)) {
-        wxLogError("Error saving to duplicate file name:\n%s",
+        wxLogError(_("Error saving to duplicate file name:\n%s"),
                    FileNameForMessage(outputFile.GetFullPath()));
         return false;
     }

@@ -6,6 +6,7 @@
 #include "files/filenamebytes.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 std::string RenderSummaryBlock(const wxString&, const ExifRecord& record)
 {
@@ -16,7 +17,7 @@ std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto 
 {
     ExifRecord exif;
     if (!LoadExifRecord(inputPath, exif)) {
-        wxLogError(wxS("Error on input file: %s\n"), FileNameForMessage(inputPath));
+        wxLogError(_("Error on input file: %s\n"), FileNameForMessage(inputPath));
         return std::nullopt;
     }
     return render(inputPath, exif);

@@ -3,10 +3,11 @@
 #include "files/filenamebytes.h"
 
 #include <wx/log.h>
+#include <wx/translation.h>
 
 void LogOpenFailed(const wxString& fileName)
 {
-    wxLogError(wxS("Error - Failed to open file:\n%s"), FileNameForMessage(fileName));
+    wxLogError(_("Error - Failed to open file:\n%s"), FileNameForMessage(fileName));
 }
 
 void LogOpenFailed(const wxString& fileName, int error)
@@ -17,10 +18,10 @@ void LogOpenFailed(const wxString& fileName, int error)
 
 void LogFileNotFound(const wxString& fileName)
 {
-    wxLogError(wxS("Error - File not found:\n%s"), FileNameForMessage(fileName));
+    wxLogError(_("Error - File not found:\n%s"), FileNameForMessage(fileName));
 }
 
 void LogNotRegularFile(const wxString& fileName)
 {
-    wxLogError(wxS("Error - not a regular file:\n%s"), FileNameForMessage(fileName));
+    wxLogError(_("Error - not a regular file:\n%s"), FileNameForMessage(fileName));
 }

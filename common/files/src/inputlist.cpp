@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+#include <wx/translation.h>
 
 bool IsPhotoName(const wxString& path)
 {
@@ -44,7 +45,7 @@ struct UnreadableFolder
 
 void ReportUnreadableFolder(const UnreadableFolder& folder)
 {
-    wxLogSysError(folder.error, wxS("Error - Failed to read folder:\n%s"),
+    wxLogSysError(folder.error, _("Error - Failed to read folder:\n%s"),
                   FileNameForMessage(folder.path));
 }
 
@@ -161,7 +162,7 @@ InputFiles CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenE
         const bool relative = !path.StartsWith(wxS("/"));
         if (relative && folder.empty()) {
             wxLogSysError(folderError,
-                          wxS("Error - cannot resolve a path from the working folder:\n%s"),
+                          _("Error - cannot resolve a path from the working folder:\n%s"),
                           FileNameForMessage(path));
             ++inputs.unreadable;
             continue;

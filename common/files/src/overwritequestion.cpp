@@ -2,12 +2,14 @@
 
 #include "files/filenamebytes.h"
 
+#include <wx/translation.h>
+
 wxString OverwriteQuestionText(const wxString& fileName, bool offerKeepAll)
 {
-    wxString text = "File already exists";
+    wxString text = _("File already exists");
     text += fileName.empty() ? wxString("!") : ":\n\n" + FileNameForMessage(fileName);
-    text += "\n\nDo you want to Overwrite the file?\n";
+    text += _("\n\nDo you want to Overwrite the file?\n");
     if (offerKeepAll)
-        text += "\nSelect KEEP ALL to save new files as numbered versions.\n";
+        text += _("\nSelect KEEP ALL to save new files as numbered versions.\n");
     return text;
 }

@@ -9,6 +9,7 @@
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/translation.h>
 
 namespace {
 // GTK's file chooser matches patterns literally: "*.jpg" would hide
@@ -80,6 +81,13 @@ wxString FilterExtension(const wxString& wildcard, int filterIndex)
 
 /// Asks before a file is replaced, in the words of GTK's save dialog (which
 /// wxWidgets lets ask on its behalf). True for Replace.
+// The translation of a text with characters beyond ASCII: _() would decode
+// the literal in the C locale, where it has none of them.
+wxString TranslateUtf8(const char* text)
+{
+    return wxGetTranslation(wxString::FromUTF8(text));
+}
+
 bool ConfirmReplace(wxWindow* parent, const wxString& path)
 {
     const wxFileName file(path);
@@ -88,13 +96,15 @@ bool ConfirmReplace(wxWindow* parent, const wxString& path)
     wxMessageDialog question(
         parent,
         wxString::Format(
-            wxS("A file named \u201C%s\u201D already exists.  Do you want to replace it?"),
+            TranslateUtf8(
+                "A file named \u201C%s\u201D already exists.  Do you want to replace it?"),
             file.GetFullName()),
-        "Warning", wxYES_NO | wxICON_QUESTION);
+        _("Warning"), wxYES_NO | wxICON_QUESTION);
     question.SetExtendedMessage(wxString::Format(
-        wxS("The file already exists in \u201C%s\u201D.  Replacing it will overwrite its contents."),
+        TranslateUtf8(
+            "The file already exists in \u201C%s\u201D.  Replacing it will overwrite its contents."),
         folderName));
-    question.SetYesNoLabels("&Replace", "&Cancel");
+    question.SetYesNoLabels(_("&Replace"), _("&Cancel"));
     question.SetIcon(LoadResourceIcon("programicon"));
     return question.ShowModal() == wxID_YES;
 }
@@ -148,7 +158,7 @@ int SelectInputFiles(wxWindow* parent, wxString& folder, const wxString& wildcar
     paths->Clear();
     wxArrayString chosen;
     const int result =
-        g_inputFilesPrompt(parent, title.empty() ? wxString("Select Input Files...") : title,
+        g_inputFilesPrompt(parent, title.empty() ? _("Select Input Files...") : title,
                            FindExistingFolder(folder), wildcard, chosen);
     if (result != wxID_OK || chosen.empty())
         return wxID_CANCEL;
@@ -165,7 +175,7 @@ int SelectOutputFile(wxWindow* parent, wxString& folder, const wxString& wildcar
 {
     const wxString presetName = path.empty() ? wxString() : NormalizedFullName(path);
     wxString chosen;
-    if (!AskOutputPath(parent, title.empty() ? wxString("Select Output File Name...") : title,
+    if (!AskOutputPath(parent, title.empty() ? _("Select Output File Name...") : title,
                        FindExistingFolder(folder), presetName, wildcard, chosen))
         return wxID_CANCEL;
 

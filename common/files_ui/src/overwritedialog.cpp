@@ -5,6 +5,7 @@
 #include "resources.h"
 
 #include <wx/msgdlg.h>
+#include <wx/translation.h>
 
 int ShowOverwriteQuestion(const wxString& fileName, bool cancelLabel, bool offerKeepAll,
                           wxWindow* parent, bool* applyToAll)
@@ -17,14 +18,16 @@ int ShowOverwriteQuestion(const wxString& fileName, bool cancelLabel, bool offer
         *applyToAll = false;
     }
 
-    wxMessageDialog dialog(parent, OverwriteQuestionText(fileName, offerKeepAll), "Warning", style);
+    wxMessageDialog dialog(parent, OverwriteQuestionText(fileName, offerKeepAll), _("Warning"),
+                           style);
     dialog.SetIcon(LoadResourceIcon("programicon"));
     // The No button carries YES TO ALL, and the Cancel button the plain
     // decline, so that Escape and closing the box decline this file only.
     if (applyToAll)
-        dialog.SetYesNoCancelLabels(wxID_YES, "YES TO &ALL", cancelLabel ? wxID_CANCEL : wxID_NO);
+        dialog.SetYesNoCancelLabels(wxID_YES, _("YES TO &ALL"),
+                                    cancelLabel ? wxID_CANCEL : wxID_NO);
     if (offerKeepAll)
-        dialog.SetHelpLabel("&KEEP ALL");
+        dialog.SetHelpLabel(_("&KEEP ALL"));
 
     switch (dialog.ShowModal()) {
     case wxID_YES:
