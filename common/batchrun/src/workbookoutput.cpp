@@ -1,6 +1,7 @@
 #include "workbookoutput.h"
 
 #include "workbookcells.h"
+#include "workbookcheck.h"
 
 #include "batchrun/csvrow.h"
 
@@ -82,11 +83,10 @@ bool WorkbookOutput::Open(const wxString& path)
         return false;
     // The library opens a file by name and seeks in it: it reopens the
     // temporary file through its descriptor.
-    const std::string target = "/proc/self/fd/" + std::to_string(fileno(m_file.File().fp()));
+    m_target = "/proc/self/fd/" + std::to_string(fileno(m_file.File().fp()));
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    options.use_zip64 = LXW_TRUE;  // a large batch may pass 4 GB of sheet data
-    m_workbook = WithoutLibraryTrace([&] { return workbook_new_opt(target.c_str(), &options); });
+    m_workbook = WithoutLibraryTrace([&] { return workbook_new_opt(m_target.c_str(), &options); });
     if (m_workbook)
         m_sheet = WithoutLibraryTrace([&] { return workbook_add_worksheet(m_workbook, nullptr); });
     if (!m_sheet) {
@@ -135,6 +135,7 @@ bool WorkbookOutput::WriteHeader()
         if (worksheet_set_column(m_sheet, c, c, width, nullptr) != LXW_NO_ERROR ||
             worksheet_write_string(m_sheet, 0, c, names[column].c_str(), m_bold) != LXW_NO_ERROR)
             return false;
+        ++m_cells;
     }
     worksheet_freeze_panes(m_sheet, 1, 0);
     return true;
@@ -144,11 +145,13 @@ ImageOutcome WorkbookOutput::WriteRendered(const wxString&, const std::string& r
 {
     ++m_row;
     const std::vector<std::string> cells = UnpackCells(rendered);
-    for (size_t column = 0; column < cells.size(); ++column)
+    for (size_t column = 0; column < cells.size(); ++column) {
         if (!WriteCell(static_cast<int>(column), cells[column])) {
             Fail();
             return ImageOutcome::StopRun;
         }
+        m_cells += cells[column].empty() ? 0 : 1;
+    }
     return ImageOutcome::Extracted;
 }
 
@@ -186,15 +189,12 @@ bool WorkbookOutput::Finish()
         return true;
     const int lastColumn = static_cast<int>(m_dateColumns.size()) - 1;
     bool stored = worksheet_autofilter(m_sheet, 0, 0, m_row, lastColumn) == LXW_NO_ERROR;
-    // The rows wait in the library's temporary file, whose write errors it
-    // does not check: a full disk there would lose rows without a word.
-    FILE* rows = m_sheet->optimize_tmpfile;
-    stored = stored && (!rows || (std::fflush(rows) == 0 && !std::ferror(rows)));
     m_sheet = nullptr;
     lxw_workbook* workbook = std::exchange(m_workbook, nullptr);
     stored =
         WithoutLibraryTrace([&] { return workbook_close(workbook); }) == LXW_NO_ERROR && stored;
-    stored = stored &&
+    // The library leaves write errors in its temporary files unchecked.
+    stored = stored && WorkbookIsWhole(m_target, m_row + 1, m_cells) &&
              m_file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done;
     if (!stored) {
         m_file.Abandon();

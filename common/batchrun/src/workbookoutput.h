@@ -9,6 +9,7 @@
 
 #include "files/atomicoutputfile.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,4 +51,6 @@ private:
     std::vector<lxw_format*> m_numberFormats;  ///< one per plain-number column
     std::vector<bool> m_dateColumns;           ///< per column: date-time text
     unsigned m_row = 0;                        ///< the last row written
+    uint64_t m_cells = 0;                      ///< cells written, the header's included
+    std::string m_target;                      ///< the temporary file's name for the library
 };
