@@ -318,8 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput,
 
 INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
                          testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT,
-                                         OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV,
-                                         OUTPUT_SINGLE_XLSX),
+                                         OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV, OUTPUT_SINGLE_XLSX),
                          [](const testing::TestParamInfo<int>& info) {
                              return TypeName(info.param);
                          });

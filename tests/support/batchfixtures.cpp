@@ -85,8 +85,8 @@ std::string WithFormulaGuard(const std::string& text)
 {
     // Leading spaces do not hide a formula from a spreadsheet that trims them.
     const size_t first = text.find_first_not_of(' ');
-    const bool formula =
-        first != std::string::npos && std::string("=+-@\t\r").find(text[first]) != std::string::npos;
+    const bool formula = first != std::string::npos &&
+                         std::string("=+-@\t\r").find(text[first]) != std::string::npos;
     return formula ? "'" + text : text;
 }
 }  // namespace
