@@ -31,6 +31,8 @@ packages=(
   openbox imagemagick
   # The fault table: each system call of the outputs failed in turn.
   strace
+  # The spreadsheet workbook, and openpyxl that reads it back in the tests.
+  libxlsxwriter-dev python3-openpyxl
 )
 if [ $# -gt 0 ]; then
   packages=("$@")
