@@ -177,6 +177,42 @@ TEST(WorkbookCheck, FindsPartsCutShortOrMissingRows)
     }
 }
 
+// Parts larger than one piece of the read-back: a tag at the end of a piece
+// is counted once, one cut between two pieces too.
+TEST(WorkbookCheck, TagsAtTheEndOfAPieceCountedOnce)
+{
+    TempDir dir;
+    for (const int cellAt : {65536 - 3, 65536 - 4, 65536 - 2, 65536 - 1}) {
+        SCOPED_TRACE(cellAt);
+        const wxString file = dir.File(wxString::Format("edge%d.xlsx", cellAt));
+        const ToolResult made = RunTool(
+            {"/usr/bin/python3", "-I", "-c",
+             "import sys, zipfile\n"
+             "head = '<?xml version=\"1.0\"?><worksheet><row r=\"1\"><!--'\n"
+             "at = int(sys.argv[2])\n"
+             "text = head + 'x' * (at - len(head) - 3) + '-->' + '<c r=\"A1\"/></row></worksheet>'\n"
+             "z = zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED)\n"
+             "z.writestr('xl/worksheets/sheet1.xml', text)\n"
+             "z.close()\n",
+             file, wxString::Format("%d", cellAt)});
+        ASSERT_EQ(0, made.exitCode) << made.output;
+        EXPECT_TRUE(WorkbookIsWhole(file.utf8_string(), 1, 1));
+    }
+}
+
+TEST(WorkbookCheck, LargeWorkbookIsWhole)
+{
+    LogCapture log;
+    TempDir in, out;
+    const wxArrayString inputs = NumberedPhotos(in, 400);
+    const wxString workbook = out.File("large.xlsx");
+
+    EXPECT_EQ(400, RunInto(OUTPUT_SINGLE_XLSX, inputs, workbook).extracted);
+
+    EXPECT_EQ(std::vector<wxString>{}, log.Errors());
+    EXPECT_EQ(0u, ReadFileBytes(workbook).rfind(std::string("PK\x03\x04", 4), 0));
+}
+
 TEST(WorkbookCells, PackedCellsComeBackByteForByte)
 {
     const std::vector<std::string> cells = {"", "plain", std::string("nul\0inside", 10),

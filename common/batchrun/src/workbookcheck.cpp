@@ -58,11 +58,12 @@ public:
     {
         if (m_head.size() < 256)
             m_head.append(data, std::min(size, 256 - m_head.size()));
-        // Tags cut between two pieces are counted once the rest arrives.
+        // Tags cut between two pieces are counted once the rest arrives;
+        // one wholly in the carried bytes was counted with the last piece.
         std::string text = m_carry;
         text.append(data, size);
-        m_rows += Count(text, "<row ");
-        m_cells += Count(text, "<c ");
+        m_rows += Count(text, "<row ", m_carry.size());
+        m_cells += Count(text, "<c ", m_carry.size());
         m_carry = text.substr(text.size() - std::min<size_t>(text.size(), 4));
         m_tail = (m_tail + std::string(data, size));
         if (m_tail.size() > 256)
@@ -87,11 +88,13 @@ public:
     uint64_t Cells() const { return m_cells; }
 
 private:
-    static uint64_t Count(const std::string& text, const char* tag)
+    /// Occurrences of tag in text that end past its first `counted` bytes.
+    static uint64_t Count(const std::string& text, const char* tag, size_t counted)
     {
+        const size_t length = std::strlen(tag);
         uint64_t count = 0;
         for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1))
-            ++count;
+            count += at + length > counted ? 1 : 0;
         return count;
     }
 
