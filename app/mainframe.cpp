@@ -136,10 +136,7 @@ void MainFrame::CreateControls()
     m_singlePdfRadio =
         addRadio(ID_RADIO_SINGLE_PDF, "A single EXIF &PDF file, with data from all images.", 0);
     m_singleCsvRadio =
-        addRadio(ID_RADIO_SINGLE_CSV,
-                 _("A single addRadio(ID_RADIO_SINGLE_CSV, " A single & CSV spreadsheet,
-                   with data from all images.", 0);spreadsheet, with data from all images."),
-                 0);
+        addRadio(ID_RADIO_SINGLE_CSV, _("A single sp&readsheet, with data from all images."), 0);
 
     m_buttonSizer = new wxStdDialogButtonSizer;
     m_executeButton = new wxButton(m_panel, wxID_OK, "&EXECUTE", wxDefaultPosition, wxDefaultSize,
