@@ -33,6 +33,8 @@ packages=(
   strace
   # The spreadsheet workbook, and openpyxl that reads it back in the tests.
   libxlsxwriter-dev python3-openpyxl
+  # The workbook opened by LibreOffice set to German, in that locale.
+  libreoffice-calc-nogui locales
 )
 if [ $# -gt 0 ]; then
   packages=("$@")
