@@ -136,8 +136,8 @@ void MainFrame::CreateControls()
                                  _("A single EXIF &text file, with data from all images."), 0);
     m_singlePdfRadio =
         addRadio(ID_RADIO_SINGLE_PDF, _("A single EXIF &PDF file, with data from all images."), 0);
-    m_singleCsvRadio = addRadio(ID_RADIO_SINGLE_CSV,
-                                _("A single &CSV spreadsheet, with data from all images."), 0);
+    m_singleCsvRadio =
+        addRadio(ID_RADIO_SINGLE_CSV, _("A single sp&readsheet, with data from all images."), 0);
 
     m_buttonSizer = new wxStdDialogButtonSizer;
     m_executeButton = new wxButton(m_panel, wxID_OK, _("&EXECUTE"), wxDefaultPosition,

@@ -88,7 +88,7 @@ void MainFrame::OnOutputType(wxCommandEvent& event)
     else if (id == ID_RADIO_SINGLE_PDF)
         m_outputType = OUTPUT_SINGLE_PDF;
     else if (id == ID_RADIO_SINGLE_CSV)
-        m_outputType = OUTPUT_SINGLE_CSV;
+        m_outputType = OUTPUT_SINGLE_SPREADSHEET;
     // Disabled, the box keeps its tick; only the separate text files use it.
     m_keepDateCheck->Enable(m_outputType == OUTPUT_SEPARATE_TEXT);
     event.Skip();

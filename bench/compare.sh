@@ -35,19 +35,21 @@ cat batch/* >/dev/null  # warm cache
 # with -j 1 (each photo in turn in the run's thread).
 names=("cat" "vantrell-cli" "vantrell-cli -j 1" "vantrell-cli --separate" "vantrell-cli --separate -j 1"
        "vantrell-cli --text" "vantrell-cli --text -j 1" "vantrell-cli --pdf" "vantrell-cli --pdf -j 1"
-       "vantrell-cli --csv" "vantrell-cli --csv -j 1" "jhead" "exiv2 -pa" "exiftool -s")
+       "vantrell-cli --csv" "vantrell-cli --csv -j 1" "jhead" "exiv2 -pa" "exiftool -s"
+       "vantrell-cli --xlsx" "vantrell-cli --xlsx -j 1")
 commands=("cat batch/*" "$cli batch/*" "$cli -j 1 batch/*"
           "$cli --overwrite=yes --separate out batch/*" "$cli -j 1 --overwrite=yes --separate out batch/*"
           "$cli --overwrite=yes --text all.txt batch/*" "$cli -j 1 --overwrite=yes --text all.txt batch/*"
           "$cli --overwrite=yes --pdf all.pdf batch/*" "$cli -j 1 --overwrite=yes --pdf all.pdf batch/*"
           "$cli --overwrite=yes --csv all.csv batch/*" "$cli -j 1 --overwrite=yes --csv all.csv batch/*"
-          "jhead batch/*" "exiv2 -pa batch/*" "exiftool -s batch/*")
+          "jhead batch/*" "exiv2 -pa batch/*" "exiftool -s batch/*"
+          "$cli --overwrite=yes --xlsx all.xlsx batch/*" "$cli -j 1 --overwrite=yes --xlsx all.xlsx batch/*")
 
 # Outputs are written afresh each run: ext4 flushes a file replaced by
 # truncation when it is closed, which would time the disk instead.
 prepare=("true" "true" "true" "rm -rf out && mkdir out" "rm -rf out && mkdir out"
          "rm -f all.txt" "rm -f all.txt" "rm -f all.pdf" "rm -f all.pdf" "rm -f all.csv" "rm -f all.csv"
-         "true" "true" "true")
+         "true" "true" "true" "rm -f all.xlsx" "rm -f all.xlsx")
 args=()
 for i in "${!names[@]}"; do
   args+=(--prepare "${prepare[$i]}")

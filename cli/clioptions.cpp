@@ -6,6 +6,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/filefn.h>
+#include <wx/intl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +31,7 @@ const char kExamples[] =
                 "  vantrell-cli --csv photos.csv -r Photos    one spreadsheet, a row per photo\n"
                 "  vantrell-cli --csv - Photos | gzip >photos.csv.gz\n"
                 "                                             the spreadsheet on standard output\n"
+                "  vantrell-cli --xlsx photos.xlsx Photos     one workbook, numbers as numbers\n"
                 "  vantrell-cli --separate out --overwrite=keep Photos\n"
                 "                                             numbered versions beside old files\n"
                 "  vantrell-cli -j 1 Photos                   read the photos one after another\n"
@@ -58,6 +60,10 @@ void SetUpParser(wxCmdLineParser& parser)
         {wxCMD_LINE_OPTION, nullptr, "csv",
          wxTRANSLATE(
              "write one CSV spreadsheet for all photos, a row per photo; - for standard output"),
+         text, 0},
+        {wxCMD_LINE_OPTION, nullptr, "xlsx",
+         wxTRANSLATE(
+             "write one spreadsheet workbook (.xlsx) for all photos, a row per photo; a regular file only"),
          text, 0},
         {wxCMD_LINE_SWITCH, nullptr, "keep-date",
          wxTRANSLATE("give each --separate file its photo's modification time"), none, 0},
@@ -139,16 +145,20 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
     } outputOptions[] = {{"separate", OUTPUT_SEPARATE_TEXT},
                          {"text", OUTPUT_SINGLE_TEXT},
                          {"pdf", OUTPUT_SINGLE_PDF},
-                         {"csv", OUTPUT_SINGLE_CSV}};
+                         {"csv", OUTPUT_SINGLE_CSV},
+                         {"xlsx", OUTPUT_SINGLE_XLSX}};
     for (const auto& output : outputOptions)
         if (parser.Found(output.name, &options.outputPath)) {
             options.outputType = output.type;
             ++outputs;
         }
     if (outputs > 1)
-        return UsageError(_("choose at most one of --separate, --text, --pdf and --csv"));
+        return UsageError(_("choose at most one of --separate, --text, --pdf, --csv and --xlsx"));
     if (options.outputPath.empty() && outputs == 1)
         return UsageError(_("the output name is empty"));
+    // The workbook's library seeks in its file.
+    if (options.outputType == OUTPUT_SINGLE_XLSX && options.outputPath == "-")
+        return UsageError(_("--xlsx cannot write to standard output: name a file"));
 
     options.keepDate = parser.Found("keep-date");
     if (options.keepDate && options.outputType != OUTPUT_SEPARATE_TEXT)

@@ -34,6 +34,10 @@ packages=(
   # Translations: the catalogs' tools, the toolkit's own catalogs, and the
   # German and French locales the tests run the programs under.
   gettext wx3.2-i18n locales
+  # The spreadsheet workbook, and openpyxl that reads it back in the tests.
+  libxlsxwriter-dev python3-openpyxl
+  # The workbook opened by LibreOffice set to German.
+  libreoffice-calc-nogui
 )
 if [ $# -gt 0 ]; then
   packages=("$@")

@@ -23,6 +23,8 @@
 
 #include <sys/stat.h>
 
+#include <tuple>
+
 namespace {
 
 class MainFrameRun : public MainFrameFixture
@@ -111,7 +113,9 @@ TEST_F(MainFrameRun, CsvSpreadsheetThroughTheSaveChooser)
     FileChooserSeen chooser;
     wxTEST_DIALOG(Click(wxID_OK), ExpectOutputFile(spreadsheet).Recording(chooser));
 
-    EXPECT_EQ("CSV Files (*.csv)", chooser.wildcard.BeforeFirst('|'));
+    // The workbook first, the CSV second: here the name ends in .csv.
+    EXPECT_EQ("Excel Workbook (*.xlsx)", chooser.wildcard.BeforeFirst('|'));
+    EXPECT_EQ("CSV (*.csv)", chooser.wildcard.AfterFirst('|').AfterFirst('|').BeforeFirst('|'));
 
     const CsvReadBack read = ReadCsvWithPython(ReadFileBytes(spreadsheet));
     ASSERT_TRUE(read) << read.error;
@@ -124,6 +128,22 @@ TEST_F(MainFrameRun, CsvSpreadsheetThroughTheSaveChooser)
     EXPECT_EQ("'=Gamma", read.rows[2][2]);
     EXPECT_EQ(m_out.Path(), m_frame->m_lastFolder);
     EXPECT_EQ("Extracted EXIF from 2 out of 3 files.\n", LastMessage());
+}
+
+// A name typed without extension gets the chosen filter's, which decides.
+TEST_F(MainFrameRun, SpreadsheetFilterDecidesTheFormat)
+{
+    ChoosePhotos({"Alpha", "Beta"});
+    SelectType(m_frame->m_singleCsvRadio);
+    for (const auto& [filter, name, start] :
+         {std::tuple{0, "photos.xlsx", std::string("PK\x03\x04", 4)},
+          std::tuple{1, "photos.csv", kBom + "Path,"}}) {
+        SCOPED_TRACE(name);
+        wxTEST_DIALOG(Click(wxID_OK),
+                      ExpectOutputFile(m_out.File("photos")).SelectingFilter(filter));
+        EXPECT_EQ(0u, ReadFileBytes(m_out.File(name)).rfind(start, 0));
+        EXPECT_EQ("Extracted EXIF from 2 out of 2 files.\n", LastMessage());
+    }
 }
 
 TEST_F(MainFrameRun, CancelledSaveChooserProcessesNothing)

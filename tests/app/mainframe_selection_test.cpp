@@ -102,7 +102,7 @@ TEST_F(MainFrameSelection, OutputTypeSwitchesKeepDateBoxWithoutClearingIt)
         int type;
         bool enabled;
     };
-    for (const Step& step : {Step{m_frame->m_singleCsvRadio, OUTPUT_SINGLE_CSV, false},
+    for (const Step& step : {Step{m_frame->m_singleCsvRadio, OUTPUT_SINGLE_SPREADSHEET, false},
                              Step{m_frame->m_singlePdfRadio, OUTPUT_SINGLE_PDF, false},
                              Step{m_frame->m_singleTextRadio, OUTPUT_SINGLE_TEXT, false},
                              Step{m_frame->m_separateRadio, OUTPUT_SEPARATE_TEXT, true}}) {

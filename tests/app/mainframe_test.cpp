@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, ControlsSitInTheirGroupsWithTheirLabels)
          false},
         {m_frame->m_singlePdfRadio, typeBox, "A single EXIF PDF file, with data from all images.",
          false},
-        {m_frame->m_singleCsvRadio, typeBox, "A single CSV spreadsheet, with data from all images.",
+        {m_frame->m_singleCsvRadio, typeBox, "A single spreadsheet, with data from all images.",
          false},
         {m_frame->m_executeButton, m_frame->m_panel, "EXECUTE", true},
         {m_frame->m_quitButton, m_frame->m_panel, "QUIT", true},

@@ -39,9 +39,13 @@ TEST(CsvText, FormulaGuardForEachLeadingCharacter)
         EXPECT_EQ(FormulaSafe(lead + "HYPERLINK(\"http://x\")"),
                   "'" + lead + "HYPERLINK(\"http://x\")");
         EXPECT_EQ(FormulaSafe(lead + "1"), "'" + lead + "1");  // whatever follows
+        // A spreadsheet that trims spaces on import sees the formula too.
+        EXPECT_EQ(FormulaSafe("   " + lead + "1+1"), "'   " + lead + "1+1");
+        EXPECT_EQ(FormulaSafe(" " + lead), "' " + lead);
     }
     // Anything else, even where it follows the first character, stays.
-    for (const std::string text : {"", "Canon", " =1", "'=1", "\n=1", "1+1", "a-b", "\xC3\xA9=1"})
+    for (const std::string text :
+         {"", "   ", "Canon", " Canon =1", "'=1", "\n=1", "1+1", "a-b", "\xC3\xA9=1"})
         EXPECT_EQ(FormulaSafe(text), text);
 }
 

@@ -25,7 +25,10 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
         {"--keep-date", "--text", dir.File("t.txt"), photo},  // separate files only
         {"--keep-date", "--csv", "-", photo},
         {"--csv", "-", "--text", dir.File("t.txt"), photo},
-        {"--csv", "", photo},  // no output name
+        {"--csv", "", photo},    // no output name
+        {"--xlsx", "-", photo},  // the workbook's library seeks
+        {"--xlsx", "", photo},
+        {"--xlsx", dir.File("x.xlsx"), "--csv", dir.File("x.csv"), photo},
         {"--separate", dir.File("no such folder"), photo},
         {"-j", "0", photo},  // jobs: a number of 1 or more
         {"--jobs=-3", photo},
@@ -46,6 +49,10 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
     EXPECT_EQ(
         RunCli({"-j", "0", photo}).err,
         "vantrell-cli: --jobs takes a number of 1 or more, not '0'\nTry 'vantrell-cli --help'.\n");
+    EXPECT_EQ(RunCli({"--xlsx", "-", photo}).err,
+              "vantrell-cli: --xlsx cannot write to standard output: name a file\nTry "
+              "'vantrell-cli --help'.\n");
+    EXPECT_FALSE(wxFileExists(dir.File("x.xlsx")));
 }
 
 // An empty PATH would be the root folder: a script's unset variable.
@@ -81,9 +88,10 @@ TEST(CliUsage, HelpShowsAnExampleForEachOutputAndVersionTheName)
 {
     const CliResult help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
-    for (const char* example : {"vantrell-cli photo.jpg ", "vantrell-cli --separate out ",
-                                "vantrell-cli --text all.txt ", "vantrell-cli --pdf report.pdf ",
-                                "vantrell-cli --csv photos.csv ", "vantrell-cli --csv - "})
+    for (const char* example :
+         {"vantrell-cli photo.jpg ", "vantrell-cli --separate out ", "vantrell-cli --text all.txt ",
+          "vantrell-cli --pdf report.pdf ", "vantrell-cli --csv photos.csv ",
+          "vantrell-cli --csv - ", "vantrell-cli --xlsx photos.xlsx "})
         EXPECT_NE(help.out.find(example), std::string::npos) << example;
 
     const CliResult version = RunCli({"--version"});

@@ -39,6 +39,7 @@ output_args() {
     text) echo "--text $work/out/all.txt" ;;
     pdf) echo "--pdf $work/out/report.pdf" ;;
     csv) echo "--csv $work/out/photos.csv" ;;
+    xlsx) echo "--xlsx $work/out/photos.xlsx" ;;
     esac
 }
 output_names() {
@@ -47,11 +48,21 @@ output_names() {
     text) echo all.txt ;;
     pdf) echo report.pdf ;;
     csv) echo photos.csv ;;
+    xlsx) echo photos.xlsx ;;
     esac
 }
 
-# A PDF's creation date changes from run to run.
+# A PDF's creation date changes from run to run; so does a workbook's, in
+# its document properties: compare its other parts, unpacked.
 comparable() {
+    if [[ $1 == *.xlsx ]]; then
+        python3 -I -c 'import sys, zipfile
+z = zipfile.ZipFile(sys.argv[1])
+for name in sorted(z.namelist()):
+    if name != "docProps/core.xml":
+        sys.stdout.buffer.write(name.encode() + b"\n" + z.read(name))' "$1" 2>&1
+        return
+    fi
     LC_ALL=C sed -E 's/D:[0-9]{14}/D:00000000000000/' "$1"
 }
 
@@ -122,6 +133,8 @@ check_run() {  # killed(0/1) what
             problem "$what: $name not written and not reported"
         fi
     done < <(output_names "$type")
+    # The workbook library's own trace lines never reach the user.
+    ! grep -aq '^\[ERROR\]' "$work/stderr" || problem "$what: the library's trace on standard error"
     local leftovers
     leftovers="$(find "$work/out" -name '.vantrell-*')"
     [[ -z $leftovers ]] || problem "$what: temporary files left: $leftovers"
@@ -137,7 +150,7 @@ check_run() {  # killed(0/1) what
     fi
 }
 
-for type in ${FAULT_TYPES:-separate text pdf csv}; do
+for type in ${FAULT_TYPES:-separate text pdf csv xlsx}; do
     make_reference "${inputs[*]}" "$work/reference"
     for scene in replace new; do
         for call in write openat linkat renameat renameat2 fdatasync fsync close; do

@@ -34,6 +34,8 @@ const char* TypeName(int outputType)
         return "SingleText";
     case OUTPUT_SINGLE_CSV:
         return "Csv";
+    case OUTPUT_SINGLE_XLSX:
+        return "Workbook";
     default:
         return "Pdf";
     }
@@ -181,7 +183,10 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
         GTEST_SKIP() << "no small file system to fill on this machine (" << disk.Error() << ")";
     BatchSettings settings;
     // A spreadsheet row is a fifth of a summary.
-    const int count = GetParam() == OUTPUT_SINGLE_CSV ? 120 : 24;
+    // A workbook's rows are compressed to a tenth of that.
+    const int count = GetParam() == OUTPUT_SINGLE_CSV    ? 120
+                      : GetParam() == OUTPUT_SINGLE_XLSX ? 1200
+                                                         : 24;
     settings.inputFiles = NumberedPhotos(in, count);
     settings.outputFolder = out.Path();
     settings.outputType = GetParam();
@@ -313,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput,
 
 INSTANTIATE_TEST_SUITE_P(Batch, EveryOutputType,
                          testing::Values(OUTPUT_SEPARATE_TEXT, OUTPUT_SINGLE_TEXT,
-                                         OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV),
+                                         OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV, OUTPUT_SINGLE_XLSX),
                          [](const testing::TestParamInfo<int>& info) {
                              return TypeName(info.param);
                          });

@@ -83,8 +83,10 @@ bool ShowsPhotoText(int line)
 
 std::string WithFormulaGuard(const std::string& text)
 {
-    const bool formula =
-        !text.empty() && std::string("=+-@\t\r").find(text[0]) != std::string::npos;
+    // Leading spaces do not hide a formula from a spreadsheet that trims them.
+    const size_t first = text.find_first_not_of(' ');
+    const bool formula = first != std::string::npos &&
+                         std::string("=+-@\t\r").find(text[first]) != std::string::npos;
     return formula ? "'" + text : text;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "separatetextoutput.h"
 #include "singletextoutput.h"
 #include "standardoutput.h"
+#include "workbookoutput.h"
 
 #include "files/filechecks.h"
 #include "files/filenamebytes.h"
@@ -123,9 +124,31 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
     if (m_settings.outputType == OUTPUT_SINGLE_CSV)
         return OpenSingleOutput(std::make_unique<CsvOutput>(), _("CSV Files (*.csv)|*.csv||"),
                                 lastFolder);
+    if (m_settings.outputType == OUTPUT_SINGLE_XLSX)
+        return OpenSingleOutput(std::make_unique<WorkbookOutput>(m_settings.creator),
+                                _("Excel Workbook (*.xlsx)|*.xlsx||"), lastFolder);
+    if (m_settings.outputType == OUTPUT_SINGLE_SPREADSHEET)
+        return OpenSpreadsheet(lastFolder);
     m_outputPlace = m_settings.outputFolder;
     return std::make_unique<SeparateTextOutput>(m_settings.outputFolder, m_settings.keepDate,
                                                 *m_guard, m_host);
+}
+
+std::unique_ptr<BatchOutput> BatchRun::OpenSpreadsheet(wxString& lastFolder)
+{
+    // The chooser adds the chosen filter's extension to a name typed without
+    // one, so the name alone says which format was chosen.
+    const wxString path =
+        ChooseSingleOutputPath(_("Excel Workbook (*.xlsx)|*.xlsx|CSV (*.csv)|*.csv"), lastFolder);
+    if (wxFileName(path).GetExt().Lower() == "csv") {
+        auto csv = std::make_unique<CsvOutput>();
+        csv->Open(path);
+        return csv;
+    }
+    auto workbook = std::make_unique<WorkbookOutput>(m_settings.creator);
+    if (!path.empty())
+        workbook->Open(path);
+    return workbook;
 }
 
 std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) const

@@ -62,11 +62,12 @@ const NumberColumn kNumberColumns[] = {
     {"Focal length (mm)", [](const ExifRecord& r) { return UnlessZero(r.focalLength); }},
 };
 
-constexpr size_t kColumnCount = 1 + kSummaryLineCount + std::size(kNumberColumns);
+static_assert(std::size(kNumberColumns) == kPlainNumberColumnCount);
+constexpr size_t kColumnCount = 1 + kSummaryLineCount + kPlainNumberColumnCount;
 
 }  // namespace
 
-std::string CsvHeaderRow()
+std::vector<std::string> SpreadsheetColumnNames()
 {
     std::vector<std::string> names;
     names.reserve(kColumnCount);
@@ -75,25 +76,40 @@ std::string CsvHeaderRow()
         names.push_back(SummaryLineName(line));
     for (const NumberColumn& column : kNumberColumns)
         names.push_back(column.name);
-    std::string row;
-    AppendCsvRow(row, names);
-    return row;
+    return names;
 }
 
-std::string CsvPhotoRow(const std::string& pathUtf8, const ExifRecord& record)
+std::vector<std::string> SpreadsheetPhotoCells(const std::string& pathUtf8,
+                                               const ExifRecord& record)
 {
     std::vector<std::string> cells;
     cells.reserve(kColumnCount);
-    cells.push_back(FormulaSafe(pathUtf8));
+    cells.push_back(pathUtf8);
     for (int line = 0; line < kSummaryLineCount; ++line) {
-        std::string value;
-        AppendSummaryValue(record, line, value);
-        cells.push_back(SummaryLineShowsPhotoText(line) ? FormulaSafe(value) : value);
+        cells.emplace_back();
+        AppendSummaryValue(record, line, cells.back());
     }
     for (const NumberColumn& column : kNumberColumns) {
         const Number number = column.value(record);
         cells.push_back(number ? PlainNumber(*number) : std::string());
     }
+    return cells;
+}
+
+std::string CsvHeaderRow()
+{
+    std::string row;
+    AppendCsvRow(row, SpreadsheetColumnNames());
+    return row;
+}
+
+std::string CsvPhotoRow(const std::string& pathUtf8, const ExifRecord& record)
+{
+    std::vector<std::string> cells = SpreadsheetPhotoCells(pathUtf8, record);
+    cells[0] = FormulaSafe(cells[0]);
+    for (int line = 0; line < kSummaryLineCount; ++line)
+        if (SummaryLineShowsPhotoText(line))
+            cells[1 + line] = FormulaSafe(cells[1 + line]);
     std::string row;
     AppendCsvRow(row, cells);
     return row;

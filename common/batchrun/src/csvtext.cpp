@@ -34,7 +34,10 @@ void AppendCsvRow(std::string& out, const std::vector<std::string>& fields)
 
 std::string FormulaSafe(const std::string& text)
 {
-    if (text.empty() || std::string("=+-@\t\r").find(text.front()) == std::string::npos)
+    // Spreadsheets that trim spaces on import see what follows them first.
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos ||
+        std::string("=+-@\t\r").find(text[first]) == std::string::npos)
         return text;
     return '\'' + text;
 }

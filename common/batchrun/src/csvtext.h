@@ -11,8 +11,8 @@
 void AppendCsvRow(std::string& out, const std::vector<std::string>& fields);
 
 /// Text from a photo or its name made safe to open in a spreadsheet program:
-/// an apostrophe goes before it when it begins with =, +, -, @, a tab or a
-/// CR, so that no formula a stranger wrote runs.
+/// an apostrophe goes before it when its first character other than a space
+/// is =, +, -, @, a tab or a CR, so that no formula a stranger wrote runs.
 /// @note Only for such text: the program's own formatting ("-0.7 EV") would
 /// be changed for nothing.
 std::string FormulaSafe(const std::string& text);

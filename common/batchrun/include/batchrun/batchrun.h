@@ -39,6 +39,9 @@ private:
     template <typename Output>
     std::unique_ptr<BatchOutput> OpenSingleOutput(std::unique_ptr<Output> output,
                                                   const wxString& wildcard, wxString& lastFolder);
+    /// Asks for a spreadsheet's file and opens a workbook or, for a .csv
+    /// name, a CSV spreadsheet there.
+    std::unique_ptr<BatchOutput> OpenSpreadsheet(wxString& lastFolder);
     /// Asks for the single output's file; empty when none was chosen.
     wxString ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder);
     /// Where the output takes its photos from: the run's own thread, or

@@ -11,7 +11,10 @@ enum OutputType : int
     OUTPUT_SINGLE_TEXT = 1,      ///< one text file for all images, chosen by the user
     OUTPUT_SINGLE_PDF = 2,       ///< one PDF report for all images, chosen by the user
     OUTPUT_STANDARD_OUTPUT = 3,  ///< every summary on standard output (command line only)
-    OUTPUT_SINGLE_CSV = 4        ///< one CSV spreadsheet, a row per image, chosen by the user
+    OUTPUT_SINGLE_CSV = 4,       ///< one CSV spreadsheet, a row per image, chosen by the user
+    OUTPUT_SINGLE_XLSX = 5,      ///< one spreadsheet workbook (.xlsx), chosen by the user
+    /// a workbook or, for a name ending in .csv, a CSV spreadsheet: the chosen name decides
+    OUTPUT_SINGLE_SPREADSHEET = 6
 };
 
 /// Whether the type writes one file for all images, chosen by the user (a
@@ -19,7 +22,8 @@ enum OutputType : int
 inline bool IsSingleFileOutput(int outputType)
 {
     return outputType == OUTPUT_SINGLE_TEXT || outputType == OUTPUT_SINGLE_PDF ||
-           outputType == OUTPUT_SINGLE_CSV;
+           outputType == OUTPUT_SINGLE_CSV || outputType == OUTPUT_SINGLE_XLSX ||
+           outputType == OUTPUT_SINGLE_SPREADSHEET;
 }
 
 /// The selection and options of one run.

@@ -4,8 +4,21 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct ExifRecord;
+
+/// The spreadsheet's column names: "Path", the 43 summary labels without
+/// padding and colon, then the plain-number columns.
+std::vector<std::string> SpreadsheetColumnNames();
+
+/// Number of plain-number columns, the last columns of a row.
+constexpr int kPlainNumberColumnCount = 7;
+
+/// One photo's cells as they are, unguarded: its path, each summary value,
+/// then each plain number (empty where the photo holds none).
+std::vector<std::string> SpreadsheetPhotoCells(const std::string& pathUtf8,
+                                               const ExifRecord& record);
 
 /// The header row: "Path", the 43 summary labels without padding and colon,
 /// then the plain-number columns, ended by CR LF.

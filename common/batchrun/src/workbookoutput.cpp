@@ -1,0 +1,213 @@
+#include "workbookoutput.h"
+
+#include "workbookcells.h"
+#include "workbookcheck.h"
+
+#include "batchrun/csvrow.h"
+
+#include "files/filemessages.h"
+#include "files/filenamebytes.h"
+
+#include <xlsxwriter.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+std::string RenderWorkbookRow(const wxString& inputPath, const ExifRecord& record)
+{
+    return PackCells(SpreadsheetPhotoCells(FileNameAsText(inputPath), record));
+}
+
+/// Runs a library call with standard error sent nowhere: on failure the
+/// library prints its own trace lines, while the user is to read the
+/// program's one message. Only the run's thread writes to standard error.
+template <typename Call>
+auto WithoutLibraryTrace(Call call)
+{
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && nowhere >= 0)
+        dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0)
+        close(nowhere);
+    auto result = call();
+    if (saved >= 0) {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    return result;
+}
+
+/// Column widths in characters: the path is long, dates and numbers short.
+constexpr double kPathWidth = 50;
+constexpr double kTextWidth = 22;
+constexpr double kDateWidth = 20;
+constexpr double kNumberWidth = 14;
+
+/// Number formats of the plain-number columns, in their order.
+const char* const kNumberFormats[kPlainNumberColumnCount] = {
+    "0.000000",  // latitude: about 10 cm
+    "0.000000",  // longitude
+    "0.0##",     // altitude (m)
+    "0.0#####",  // exposure time (s): 1/8000 is 0.000125
+    "0.0#",      // F-number
+    "0",         // ISO
+    "0.0#",      // focal length (mm)
+};
+
+bool IsDateTimeColumn(const std::string& name)
+{
+    return name == "Image date/time" || name == "Original date/time" ||
+           name == "Digitize date/time";
+}
+
+}  // namespace
+
+WorkbookOutput::~WorkbookOutput()
+{
+    // Not finished: the library must free what it holds; its file is dropped.
+    if (m_workbook)
+        WithoutLibraryTrace([this] { return workbook_close(m_workbook); });
+}
+
+bool WorkbookOutput::Open(const wxString& path)
+{
+    m_path = path;
+    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::Refuse))
+        return false;
+    // The library opens a file by name and seeks in it: it reopens the
+    // temporary file through its descriptor.
+    m_target = "/proc/self/fd/" + std::to_string(fileno(m_file.File().fp()));
+    lxw_workbook_options options = {};
+    options.constant_memory = LXW_TRUE;
+    m_workbook = WithoutLibraryTrace([&] { return workbook_new_opt(m_target.c_str(), &options); });
+    if (m_workbook)
+        m_sheet = WithoutLibraryTrace([&] { return workbook_add_worksheet(m_workbook, nullptr); });
+    if (!m_sheet) {
+        Fail();
+        return false;
+    }
+
+    // The same title and author as the PDF report.
+    const std::string author = m_creator.utf8_string();
+    lxw_doc_properties properties = {};
+    properties.title = const_cast<char*>("VANTRELL");
+    properties.author = const_cast<char*>(author.c_str());
+    m_bold = workbook_add_format(m_workbook);
+    m_dateTime = workbook_add_format(m_workbook);
+    bool formatted =
+        workbook_set_properties(m_workbook, &properties) == LXW_NO_ERROR && m_bold && m_dateTime;
+    if (formatted) {
+        format_set_bold(m_bold);
+        format_set_num_format(m_dateTime, "yyyy-mm-dd hh:mm:ss");
+    }
+    for (const char* code : kNumberFormats) {
+        lxw_format* format = workbook_add_format(m_workbook);
+        formatted = formatted && format;
+        if (format)
+            format_set_num_format(format, code);
+        m_numberFormats.push_back(format);
+    }
+    if (!formatted || !WriteHeader()) {
+        Fail();
+        return false;
+    }
+    return true;
+}
+
+bool WorkbookOutput::WriteHeader()
+{
+    const std::vector<std::string> names = SpreadsheetColumnNames();
+    const int numbersFrom = static_cast<int>(names.size()) - kPlainNumberColumnCount;
+    for (size_t column = 0; column < names.size(); ++column) {
+        const int c = static_cast<int>(column);
+        m_dateColumns.push_back(IsDateTimeColumn(names[column]));
+        const double width = c == 0                  ? kPathWidth
+                             : c >= numbersFrom      ? kNumberWidth
+                             : m_dateColumns[column] ? kDateWidth
+                                                     : kTextWidth;
+        if (worksheet_set_column(m_sheet, c, c, width, nullptr) != LXW_NO_ERROR ||
+            worksheet_write_string(m_sheet, 0, c, names[column].c_str(), m_bold) != LXW_NO_ERROR)
+            return false;
+        ++m_cells;
+    }
+    worksheet_freeze_panes(m_sheet, 1, 0);
+    return true;
+}
+
+ImageOutcome WorkbookOutput::WriteRendered(const wxString&, const std::string& rendered)
+{
+    ++m_row;
+    const std::vector<std::string> cells = UnpackCells(rendered);
+    for (size_t column = 0; column < cells.size(); ++column) {
+        if (!WriteCell(static_cast<int>(column), cells[column])) {
+            Fail();
+            return ImageOutcome::StopRun;
+        }
+        m_cells += cells[column].empty() ? 0 : 1;
+    }
+    return ImageOutcome::Extracted;
+}
+
+bool WorkbookOutput::WriteCell(int column, const std::string& text)
+{
+    if (text.empty())
+        return true;
+    const int numbersFrom = static_cast<int>(m_dateColumns.size()) - kPlainNumberColumnCount;
+    if (column >= numbersFrom) {
+        const std::optional<double> number = ParsePlainNumber(text);
+        return number &&
+               worksheet_write_number(m_sheet, m_row, column, *number,
+                                      m_numberFormats[column - numbersFrom]) == LXW_NO_ERROR;
+    }
+    if (m_dateColumns[column]) {
+        if (const std::optional<CalendarTime> t = ParseExifDateTime(text)) {
+            lxw_datetime when = {t->year, t->month,  t->day,
+                                 t->hour, t->minute, static_cast<double>(t->second)};
+            return worksheet_write_datetime(m_sheet, m_row, column, &when, m_dateTime) ==
+                   LXW_NO_ERROR;
+        }
+    }
+    // A string cell is never read as a formula, whatever it begins with.
+    return worksheet_write_string(m_sheet, m_row, column, text.c_str(), nullptr) == LXW_NO_ERROR;
+}
+
+RenderPhoto WorkbookOutput::Rendering() const
+{
+    return RenderWorkbookRow;
+}
+
+bool WorkbookOutput::Finish()
+{
+    if (!m_sheet)
+        return true;
+    const int lastColumn = static_cast<int>(m_dateColumns.size()) - 1;
+    bool stored = worksheet_autofilter(m_sheet, 0, 0, m_row, lastColumn) == LXW_NO_ERROR;
+    m_sheet = nullptr;
+    lxw_workbook* workbook = std::exchange(m_workbook, nullptr);
+    stored =
+        WithoutLibraryTrace([&] { return workbook_close(workbook); }) == LXW_NO_ERROR && stored;
+    // The library leaves write errors in its temporary files unchecked.
+    stored = stored && WorkbookIsWhole(m_target, m_row + 1, m_cells) &&
+             m_file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done;
+    if (!stored) {
+        m_file.Abandon();
+        ReportOutputError(m_path);
+    }
+    return stored;
+}
+
+void WorkbookOutput::Fail()
+{
+    ReportOutputError(m_path);
+    m_sheet = nullptr;
+    if (m_workbook)
+        WithoutLibraryTrace([this] { return workbook_close(std::exchange(m_workbook, nullptr)); });
+    m_file.Abandon();
+}
