@@ -22,14 +22,27 @@
 
 #include <algorithm>
 
-int DefaultJobCount()
+namespace {
+
+int CoreCount()
 {
     return std::max(1, wxThread::GetCPUCount());
 }
 
+// With two cores or fewer, handing each photo from a loader thread to the
+// run's thread costs more than the loaders save (bench/RESULTS.md).
+constexpr int kFewestCoresForLoaders = 3;
+
+}  // namespace
+
+int DefaultJobCount()
+{
+    return CoreCount() >= kFewestCoresForLoaders ? CoreCount() : 1;
+}
+
 int MaxJobCount()
 {
-    return 4 * DefaultJobCount();
+    return 4 * CoreCount();
 }
 
 BatchRun::BatchRun(const BatchSettings& settings, BatchRunHost& host)
