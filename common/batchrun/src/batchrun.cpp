@@ -152,7 +152,7 @@ std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) cons
         if (loadAhead)
             return loadAhead;
     }
-    return std::make_unique<LoadInRunThread>(std::move(load));
+    return std::make_unique<LoadInRunThread>(std::move(load), m_settings.inputFiles);
 }
 
 wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder)
