@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -18,22 +18,31 @@ constexpr off_t kHeadBytes = 64 * 1024;
 // Once photos are found cached, at most one in this many is probed.
 constexpr int kWidestSpacing = 64;
 
-/// Starts reading the file's head unless it is cached. A read that must not
-/// wait fails on a page that is not cached, and starts reading it as well.
-/// True when the head was found cached.
+/// Whether the file's first page is in the page cache: asked of a mapping,
+/// so that a probe reads nothing the run itself would not.
+bool FirstPageCached(int fd)
+{
+    void* page = mmap(nullptr, 1, PROT_READ, MAP_SHARED, fd, 0);
+    if (page == MAP_FAILED)
+        return true;  // nothing to tell: no hint
+    unsigned char resident = 0;
+    const bool cached = mincore(page, 1, &resident) == 0 && (resident & 1) != 0;
+    munmap(page, 1);
+    return cached;
+}
+
+/// Starts reading the file's head unless it is cached. True when it was.
 bool HintHead(const wxString& path)
 {
     const wxCharBuffer name = FileNameBytes(path);
     struct stat seen;
     // A device or pipe is not opened: opening one can have side effects.
-    if (stat(name, &seen) != 0 || !S_ISREG(seen.st_mode))
+    if (stat(name, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size == 0)
         return true;
     const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return true;
-    char first;
-    iovec bytes{&first, 1};
-    const bool cached = preadv2(fd, &bytes, 1, 0, RWF_NOWAIT) >= 0;
+    const bool cached = FirstPageCached(fd);
     if (!cached)
         posix_fadvise(fd, 0, kHeadBytes, POSIX_FADV_WILLNEED);
     close(fd);
