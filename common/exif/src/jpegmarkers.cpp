@@ -68,8 +68,7 @@ uint32_t FindImageEnd(ByteSource& source)
 
 ImageEnd::ImageEnd(ByteSource& source) : m_source(source) {}
 
-ImageEnd::ImageEnd(ByteSource& source, uint64_t end)
-    : m_source(source), m_known(end), m_scanned(source.Size()), m_exact(true)
+ImageEnd::ImageEnd(ByteSource& source, uint64_t end) : m_source(source), m_known(end), m_exact(true)
 {
 }
 
@@ -79,10 +78,8 @@ bool ImageEnd::Covers(uint64_t pos)
         return true;
     if (m_exact || pos > m_source.Size())
         return false;
-    // Bytes the caller reads next anyway: a marker among them spares the tail.
-    m_source.Reach(pos);
-    ScanHead();
-    return pos <= m_known || pos <= Exact();
+    m_taken = std::max(m_taken, pos);
+    return true;
 }
 
 uint32_t ImageEnd::Exact()
@@ -94,17 +91,17 @@ uint32_t ImageEnd::Exact()
     return static_cast<uint32_t>(m_known);
 }
 
-void ImageEnd::ScanHead()
+bool ImageEnd::Confirmed()
 {
-    const uint64_t reached = m_source.Reached();
-    if (reached <= m_scanned)
-        return;
-    // Back by two, for a pair that straddles what was looked through before.
-    const uint64_t from = m_scanned >= 2 ? m_scanned - 2 : 0;
-    if (const uint32_t end =
-            FindImageEnd(m_source.Data() + from, static_cast<uint32_t>(reached - from)))
-        m_known = std::max(m_known, from + end);
-    m_scanned = reached;
+    if (!m_exact) {
+        // The last end marker in the head, if any, bounds the end from below.
+        if (const uint32_t head =
+                FindImageEnd(m_source.Data(), static_cast<uint32_t>(m_source.Reached())))
+            m_known = std::max<uint64_t>(m_known, head);
+        if (m_known == 0 || m_taken > m_known)
+            Exact();
+    }
+    return m_taken <= m_known && m_known > 0;
 }
 
 std::optional<uint64_t> WalkToExifSegment(ByteSource& source, ImageEnd& limit)

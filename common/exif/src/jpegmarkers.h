@@ -15,11 +15,11 @@ uint32_t FindImageEnd(const unsigned char* data, uint32_t size);
 /// 0 also when the source could not read what the search needs.
 uint32_t FindImageEnd(ByteSource& source);
 
-/// The end of the image, found only as far as the parse needs it: an end
-/// marker already read in the head bounds it from below, so a photo whose
-/// Exif segment holds its thumbnail's end marker is parsed without reading
-/// the file's tail. The exact end is looked for (FindImageEnd) only when a
-/// position lies beyond every marker read so far.
+/// The end of the image, found only where a result depends on it. Until
+/// then a position within the file is taken to lie before the end; once the
+/// parse is done, Confirmed says whether that held. Usually it does: an end
+/// marker read in the head (a thumbnail's, in the Exif segment) bounds the
+/// end from below, so the file's tail is never read.
 class ImageEnd
 {
 public:
@@ -28,25 +28,23 @@ public:
     /// An end already known.
     ImageEnd(ByteSource& source, uint64_t end);
 
-    /// True when `pos` lies at or before the end of the image. Reaches the
-    /// source up to `pos` to look for a marker there first.
+    /// True when `pos` lies at or before the end of the image, or is taken
+    /// to until Confirmed.
     bool Covers(uint64_t pos);
 
-    /// The exact end; 0 when the file has no end marker.
+    /// The exact end; 0 when the file has no end marker. From here on
+    /// Covers answers exactly.
     uint32_t Exact();
 
-    /// False when the file has no end marker after the start marker.
-    bool Found() { return Covers(1); }
+    /// True when every position taken to lie before the end does, by the
+    /// markers in the head read so far or else by the exact end.
+    bool Confirmed();
 
 private:
-    /// Raises the known lower bound by the markers in the head read since
-    /// the last look.
-    void ScanHead();
-
     ByteSource& m_source;
-    uint64_t m_known = 0;    ///< the end lies here or later
-    uint64_t m_scanned = 0;  ///< head bytes looked through for markers
-    bool m_exact = false;    ///< m_known is the end itself
+    uint64_t m_known = 0;  ///< the end lies here or later
+    uint64_t m_taken = 0;  ///< the furthest position taken to lie before the end
+    bool m_exact = false;  ///< m_known is the end itself
 };
 
 /// Walks the marker segments from the start of the file up to the start of

@@ -70,13 +70,20 @@ ParseResult ParseJpegSource(ByteSource& source, ExifRecord& record)
         source.Data()[1] != 0xD8)
         return ParseResult::NoJpeg;
     // Bytes after the last end-of-image marker (filler, appended data) are
-    // ignored. A file without one is no JPEG, whatever the parse found: the
-    // parse goes first, as it usually meets an end marker on its way.
+    // ignored. The parse goes first, as it usually meets an end marker on its
+    // way; where what it took to lie before the end does not, it is parsed
+    // again with the exact end, from the bytes it has read.
     ImageEnd end(source);
     ExifRecord parsed;
-    const ParseResult result = ParseExifSegment(source, end, FindExifApp1(source, end), parsed);
-    if (!end.Found())
-        return ParseResult::NoJpeg;
+    ParseResult result = ParseExifSegment(source, end, FindExifApp1(source, end), parsed);
+    if (!end.Confirmed()) {
+        const uint32_t exact = end.Exact();
+        if (exact == 0)
+            return ParseResult::NoJpeg;
+        ImageEnd known(source, exact);
+        parsed = ExifRecord{};
+        result = ParseExifSegment(source, known, FindExifApp1(source, known), parsed);
+    }
     record = std::move(parsed);
     return result;
 }
