@@ -166,6 +166,8 @@ std::vector<LoadCase> LoadCases()
         {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Part},
         {"padding after the end marker", photo + std::string(10000, 'T'), ReadPath::Part},
         {"much data after the end marker", photo + std::string(kLarge, 'T'), ReadPath::WholeFile},
+        {"value in the data after the end marker",
+         PhotoWithValueInImageData(kLarge + 100) + std::string(kLarge, 'T'), ReadPath::WholeFile},
         {"end marker straddling the tail", straddling, ReadPath::WholeFile},
         {"no end marker", Jpeg({Soi(), intel, ImageData(kLarge)}), ReadPath::WholeFile},
         {"Exif segment too short",
