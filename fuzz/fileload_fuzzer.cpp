@@ -56,8 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto length = static_cast<uint32_t>(size);
 
     ExifRecord whole;
-    MemoryByteSource image(data, length);
-    const ParseResult expected = ParseJpegSource(image, whole);
+    const ParseResult expected = ParseJpeg(data, length, whole);
 
     ExifRecord partial;
     FileByteSource file(g_file, length);

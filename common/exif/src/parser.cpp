@@ -54,20 +54,34 @@ ParseResult ParseExifSegment(ByteSource& source, ImageEnd& end, uint64_t app1, E
     return ParseExifBlock(source, app1 + 4, end, record);
 }
 
+bool StartsAsJpeg(ByteSource& source)
+{
+    return source.Size() >= 4 && source.Reach(2) && source.Data()[0] == 0xFF &&
+           source.Data()[1] == 0xD8;
+}
+
 }  // namespace
 
 ParseResult ParseJpeg(const unsigned char* data, uint32_t size, ExifRecord& record)
 {
     if (!data)
         return ParseResult::NoJpeg;
+    // All of it in memory: the exact end costs one search, and this parse
+    // stays the reference that reading on demand must match.
     MemoryByteSource source(data, size);
-    return ParseJpegSource(source, record);
+    if (!StartsAsJpeg(source))
+        return ParseResult::NoJpeg;
+    const uint32_t exact = FindImageEnd(data, size);
+    if (exact == 0)
+        return ParseResult::NoJpeg;
+    ImageEnd end(source, exact);
+    record = ExifRecord{};
+    return ParseExifSegment(source, end, FindExifApp1(source, end), record);
 }
 
 ParseResult ParseJpegSource(ByteSource& source, ExifRecord& record)
 {
-    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF ||
-        source.Data()[1] != 0xD8)
+    if (!StartsAsJpeg(source))
         return ParseResult::NoJpeg;
     // Bytes after the last end-of-image marker (filler, appended data) are
     // ignored. The parse goes first, as it usually meets an end marker on its
