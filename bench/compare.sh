@@ -7,6 +7,10 @@
 #
 #   bash bench/compare.sh [COUNT]        # COUNT photos, default 2000
 #
+# VANTRELL_BENCH_BASE=/path/to/vantrell-cli adds an earlier build's command
+# line (default jobs and -j 1) to the same runs: on a loaded machine only
+# ratios within one run compare.
+#
 # Installs its tools from Debian (as root), builds a Release tree in
 # build-bench (VANTRELL_BENCH_BUILD) and works in /tmp/vantrell-bench
 # (VANTRELL_BENCH_WORK). The table is printed and left in results.md there.
@@ -50,6 +54,12 @@ commands=("cat batch/*" "$cli batch/*" "$cli -j 1 batch/*"
 prepare=("true" "true" "true" "rm -rf out && mkdir out" "rm -rf out && mkdir out"
          "rm -f all.txt" "rm -f all.txt" "rm -f all.pdf" "rm -f all.pdf" "rm -f all.csv" "rm -f all.csv"
          "true" "true" "true" "rm -f all.xlsx" "rm -f all.xlsx")
+base_cli="${VANTRELL_BENCH_BASE:-}"
+if [ -n "$base_cli" ]; then
+  names+=("main vantrell-cli" "main vantrell-cli -j 1")
+  commands+=("$base_cli batch/*" "$base_cli -j 1 batch/*")
+  prepare+=("true" "true")
+fi
 args=()
 for i in "${!names[@]}"; do
   args+=(--prepare "${prepare[$i]}")
@@ -65,6 +75,10 @@ hyperfine -i --warmup 2 --min-runs 5 --export-json times.json "${args[@]}"
 evict="python3 $root/bench/evict_pages.py batch"
 cold_names=("cat" "vantrell-cli" "vantrell-cli -j 1" "jhead")
 cold_commands=("cat batch/*" "$cli batch/*" "$cli -j 1 batch/*" "jhead batch/*")
+if [ -n "$base_cli" ]; then
+  cold_names+=("main vantrell-cli" "main vantrell-cli -j 1")
+  cold_commands+=("$base_cli batch/*" "$base_cli -j 1 batch/*")
+fi
 args=()
 for i in "${!cold_names[@]}"; do
   args+=(-n "${cold_names[$i]}" "${cold_commands[$i]}")
@@ -99,7 +113,7 @@ for line in open("usage.txt"):
     name, rchar, peak = line.rstrip("\n").split("\t")
     usage[name] = (int(rchar), int(peak))
 jhead = times["jhead"]["mean"]
-print(f"{count} photos, {cores} cores, warm cache; default jobs: {cores}.\n")
+print(f"{count} photos, {cores} cores, warm cache; default jobs: {cores if cores > 2 else 1}.\n")
 print("| command | mean ± σ (ms) | per photo (µs) | vs jhead | bytes read per photo | peak memory (MB) |")
 print("|---|---|---|---|---|---|")
 for name, r in times.items():

@@ -75,7 +75,7 @@ void SetUpParser(wxCmdLineParser& parser)
          wxTRANSLATE("no progress and no final count: errors only"), none, 0},
         {wxCMD_LINE_OPTION, "j", "jobs",
          wxTRANSLATE(
-             "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core, at most 4 per core (a larger number is taken as that)"),
+             "load the photos ahead in this many threads (1: each in turn, in the run's own thread); default: one per core, 1 on 2 cores or fewer; at most 4 per core (a larger number is taken as that)"),
          wxCMD_LINE_VAL_NUMBER, 0},
         {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text,
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},

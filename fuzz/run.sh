@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the fuzz target (clang, libFuzzer, ASan + UBSan) and runs it for
-# DURATION seconds (default 120). Extra arguments go to libFuzzer.
+# Builds the fuzz targets (clang, libFuzzer, ASan + UBSan) and runs each for
+# DURATION seconds (default 120): the parser and renderers on whole file
+# images, then the loader's reads on demand from a memory file against the
+# whole-file parse. Extra arguments go to libFuzzer.
 # Fails on any crash, leak, timeout or out-of-memory report, and on a slow
 # unit that is slow again when run alone; the input that caused it is left
-# in build-fuzz/fuzz-work/artifacts. Once the fault is
+# in build-fuzz/fuzz-work/artifacts (artifacts-fileload for the second). Once the fault is
 # fixed, that input belongs in tests/regression/inputs, with its line in
 # tests/regression/expected.txt.
 #
@@ -20,34 +22,45 @@ max_len=65536
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVANTRELL_SANITIZE=ON -DVANTRELL_BUILD_FUZZ=ON -DVANTRELL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --target vantrell_exif_fuzzer vantrell_fuzz_seeds -j"$(nproc)"
+cmake --build "$build" --target vantrell_exif_fuzzer vantrell_fileload_fuzzer vantrell_fuzz_seeds -j"$(nproc)"
 
 work="$build/fuzz-work"
 seeds="$work/seeds"
-corpus="$work/corpus"
-artifacts="$work/artifacts"
-rm -rf "$seeds" "$artifacts"
-mkdir -p "$seeds" "$corpus" "$artifacts"
+rm -rf "$seeds"
+mkdir -p "$seeds"
 # The builder's fixtures and the sample photos, where present.
 "$build/fuzz/vantrell_fuzz_seeds" "$seeds" "$max_len"
 
-# New inputs go to the first folder, the corpus; the seeds and the checked-in
-# regression inputs are only read.
-status=0
-ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  "$build/fuzz/vantrell_exif_fuzzer" "$corpus" "$seeds" "$regression" \
-    -dict="$root/fuzz/exif.dict" -max_len="$max_len" -max_total_time="$duration" \
-    -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -detect_leaks=1 \
-    -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" || status=$?
+failed=0
+# Runs one target: new inputs go to its corpus, the first folder; the seeds
+# and the checked-in regression inputs are only read.
+fuzz_target()
+{
+  local name="$1" suffix="$2" corpus artifacts status=0 findings
+  shift 2
+  corpus="$work/corpus$suffix"
+  artifacts="$work/artifacts$suffix"
+  rm -rf "$artifacts"
+  mkdir -p "$corpus" "$artifacts"
+  ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    "$build/fuzz/vantrell_${name}_fuzzer" "$corpus" "$seeds" "$regression" \
+      -dict="$root/fuzz/exif.dict" -max_len="$max_len" -max_total_time="$duration" \
+      -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=512 -detect_leaks=1 \
+      -artifact_prefix="$artifacts/" -print_final_stats=1 "$@" || status=$?
 
-ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  bash "$root/fuzz/recheck_slow_units.sh" "$build/fuzz/vantrell_exif_fuzzer" "$artifacts" 10
+  ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=0" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    bash "$root/fuzz/recheck_slow_units.sh" "$build/fuzz/vantrell_${name}_fuzzer" "$artifacts" 10
 
-findings="$(find "$artifacts" -path "$artifacts/slow-under-load" -prune -o -type f -print | wc -l)"
-if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
-  echo "fuzz: FAILED (exit status $status, $findings finding(s) in $artifacts)" >&2
-  exit 1
-fi
-echo "fuzz: no findings in ${duration}s"
+  findings="$(find "$artifacts" -path "$artifacts/slow-under-load" -prune -o -type f -print | wc -l)"
+  if [ "$status" -ne 0 ] || [ "$findings" -ne 0 ]; then
+    echo "fuzz $name: FAILED (exit status $status, $findings finding(s) in $artifacts)" >&2
+    failed=1
+  fi
+}
+
+fuzz_target exif "" "$@"
+fuzz_target fileload -fileload "$@"
+[ "$failed" -eq 0 ] || exit 1
+echo "fuzz: no findings in ${duration}s per target"

@@ -10,7 +10,11 @@
 #include <clioptions.h>
 #include <photos.h>
 
+#include <wx/thread.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 
@@ -92,10 +96,12 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, CliJobs,
 
 namespace {
 
-/// The jobs the command line asks for with `-j value`.
-int JobsFor(const wxString& value)
+/// The jobs of a command line with these arguments before its one photo.
+int JobsParsed(const std::vector<wxString>& arguments)
 {
-    std::vector<wxString> words{"vantrell-cli", "-j", value, "photo.jpg"};
+    std::vector<wxString> words{"vantrell-cli"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    words.push_back("photo.jpg");
     std::vector<wxChar*> argv;
     for (wxString& word : words)
         argv.push_back(const_cast<wxChar*>(static_cast<const wxChar*>(word.c_str())));
@@ -107,12 +113,26 @@ int JobsFor(const wxString& value)
     return options.jobs;
 }
 
+/// The jobs the command line asks for with `-j value`.
+int JobsFor(const wxString& value)
+{
+    return JobsParsed({"-j", value});
+}
+
+// Loader threads only pay with more than two cores: below that, the default
+// loads each photo in the run's own thread.
+TEST(CliJobs, DefaultHasLoadersOnlyWithMoreThanTwoCores)
+{
+    const int cores = std::max(1, wxThread::GetCPUCount());
+    EXPECT_EQ(JobsParsed({}), cores > 2 ? cores : 1);
+}
+
 // More loader threads than four per core only wait for the same disk and
 // cores: a larger number is taken as that limit, as --help says.
 TEST(CliJobs, MoreThanFourPerCoreIsTakenAsThat)
 {
     const int most = MaxJobCount();
-    EXPECT_EQ(most, 4 * DefaultJobCount());
+    EXPECT_EQ(most, 4 * std::max(1, wxThread::GetCPUCount()));
     const std::pair<wxString, int> cases[] = {{"1", 1},
                                               {wxString::Format("%d", most), most},
                                               {wxString::Format("%d", most + 1), most},

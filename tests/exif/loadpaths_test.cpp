@@ -166,6 +166,8 @@ std::vector<LoadCase> LoadCases()
         {"a little data after the end marker", photo + std::string(100, 'T'), ReadPath::Part},
         {"padding after the end marker", photo + std::string(10000, 'T'), ReadPath::Part},
         {"much data after the end marker", photo + std::string(kLarge, 'T'), ReadPath::WholeFile},
+        {"value in the data after the end marker",
+         PhotoWithValueInImageData(kLarge + 100) + std::string(kLarge, 'T'), ReadPath::WholeFile},
         {"end marker straddling the tail", straddling, ReadPath::WholeFile},
         {"no end marker", Jpeg({Soi(), intel, ImageData(kLarge)}), ReadPath::WholeFile},
         {"Exif segment too short",
@@ -210,6 +212,37 @@ TEST(LoadPaths, ValueInImageDataIsReadFromThere)
     // 20 bytes from 40000 into the image data, beyond the first read; no NUL among them to drop.
     const std::string stored = ImageData(kLarge).substr(Scan().size() + 40000, 20);
     EXPECT_EQ(result.record.make, stored);
+}
+
+/// The Exif segment with an end marker at the end of its payload, where a
+/// camera puts its thumbnail's.
+std::string WithThumbnailEnd(std::string app1)
+{
+    app1 += "\xFF\xD9";
+    const size_t length = app1.size() - 2;
+    app1[2] = static_cast<char>(length >> 8);
+    app1[3] = static_cast<char>(length & 0xFF);
+    return app1;
+}
+
+TEST(LoadPaths, PhotoWithThumbnailIsReadOnlyAtItsHead)
+{
+    // The thumbnail's end marker bounds the end of the image: no byte at
+    // the file's end is needed, also when values lie beyond the segment.
+    TempDir dir;
+    for (const ByteOrder order : {ByteOrder::Intel, ByteOrder::Motorola}) {
+        const std::string app1 = WithThumbnailEnd(ExifApp1(CameraBlock(order)));
+        const std::string bytes = Jpeg({Soi(), App0Jfif(), app1, ImageData(kLarge), Eoi()});
+        const size_t head = bytes.find(app1) + app1.size();
+        const wxString path = dir.Write("thumb.jpg", bytes);
+        wxFFile file(path, "rb");
+        FileByteSource source(fileno(file.fp()), static_cast<uint32_t>(bytes.size()));
+        ExifRecord record;
+        const BytesRead before = BytesReadSoFar();
+        EXPECT_EQ(ParseJpegSource(source, record), ParseResult::Ok);
+        EXPECT_LE(BytesReadBetween(before, BytesReadSoFar()), std::max<size_t>(head, 4096));
+        ExpectSameAsWholeFile(bytes, path);
+    }
 }
 
 std::vector<wxString> FilesIn(const wxString& folder)

@@ -23,14 +23,27 @@
 
 #include <algorithm>
 
-int DefaultJobCount()
+namespace {
+
+int CoreCount()
 {
     return std::max(1, wxThread::GetCPUCount());
 }
 
+// With two cores or fewer, handing each photo from a loader thread to the
+// run's thread costs more than the loaders save (bench/RESULTS.md).
+constexpr int kFewestCoresForLoaders = 3;
+
+}  // namespace
+
+int DefaultJobCount()
+{
+    return CoreCount() >= kFewestCoresForLoaders ? CoreCount() : 1;
+}
+
 int MaxJobCount()
 {
-    return 4 * DefaultJobCount();
+    return 4 * CoreCount();
 }
 
 BatchRun::BatchRun(const BatchSettings& settings, BatchRunHost& host)
@@ -162,7 +175,7 @@ std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) cons
         if (loadAhead)
             return loadAhead;
     }
-    return std::make_unique<LoadInRunThread>(std::move(load));
+    return std::make_unique<LoadInRunThread>(std::move(load), m_settings.inputFiles);
 }
 
 wxString BatchRun::ChooseSingleOutputPath(const wxString& wildcard, wxString& lastFolder)

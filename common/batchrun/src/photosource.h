@@ -3,6 +3,8 @@
 // thread, or taken from the loader threads ahead of the run.
 #pragma once
 
+#include "readhints.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -51,13 +53,21 @@ class LoadInRunThread : public PhotoSource
 {
 public:
     explicit LoadInRunThread(LoadFunction load) : m_load(std::move(load)) {}
-
-    std::optional<std::string> Load(int, const wxString& inputPath) override
+    /// Also hints the reads of the inputs ahead (see ReadHints).
+    LoadInRunThread(LoadFunction load, const wxArrayString& inputs)
+        : m_load(std::move(load)), m_hints(std::in_place, inputs)
     {
+    }
+
+    std::optional<std::string> Load(int index, const wxString& inputPath) override
+    {
+        if (m_hints)
+            m_hints->Before(index);
         return m_load(inputPath);
     }
     void Release(int) override {}
 
 private:
     LoadFunction m_load;
+    std::optional<ReadHints> m_hints;
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "bytesource.h"
+#include "jpegmarkers.h"
 
 #include <cstdint>
 #include <cstring>
@@ -39,7 +40,7 @@ struct ExifBlock
 {
     ByteSource& source;
     uint64_t start;  ///< where the block starts in the source
-    uint32_t length;
+    ImageEnd& end;   ///< where it ends
     bool intel;
 
     /// True when `size` bytes from `pos` lie inside the block and could be
@@ -47,7 +48,7 @@ struct ExifBlock
     /// never wrap.
     bool Contains(uint64_t pos, uint64_t size) const
     {
-        return pos <= length && size <= length - pos && source.Reach(start + pos + size);
+        return end.Covers(start + pos + size) && source.Reach(start + pos + size);
     }
 
     /// The bytes at a block position the caller has checked with Contains,

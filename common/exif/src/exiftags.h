@@ -6,12 +6,13 @@
 struct ExifRecord;
 struct ExifGpsInfo;
 
-/// Block positions of the Exif and GPS directories named by IFD0; the block
-/// length means absent.
+/// Block positions of the Exif and GPS directories named by IFD0.
 struct SubDirectories
 {
-    uint64_t exif;
-    uint64_t gps;
+    /// Beyond any file a 32-bit offset can reach: no directory there.
+    static constexpr uint64_t kAbsent = uint64_t{1} << 40;
+    uint64_t exif = kAbsent;
+    uint64_t gps = kAbsent;
 };
 
 void ApplyIfd0Entry(const IfdEntry& entry, ExifRecord& record, SubDirectories& subDirectories);

@@ -66,10 +66,48 @@ uint32_t FindImageEnd(ByteSource& source)
     return FindImageEnd(source.Data(), size);
 }
 
-std::optional<uint64_t> WalkToExifSegment(ByteSource& source, uint32_t limit)
+ImageEnd::ImageEnd(ByteSource& source) : m_source(source) {}
+
+ImageEnd::ImageEnd(ByteSource& source, uint64_t end) : m_source(source), m_known(end), m_exact(true)
+{
+}
+
+bool ImageEnd::Covers(uint64_t pos)
+{
+    if (pos <= m_known)
+        return true;
+    if (m_exact || pos > m_source.Size())
+        return false;
+    m_taken = std::max(m_taken, pos);
+    return true;
+}
+
+uint32_t ImageEnd::Exact()
+{
+    if (!m_exact) {
+        m_known = FindImageEnd(m_source);
+        m_exact = true;
+    }
+    return static_cast<uint32_t>(m_known);
+}
+
+bool ImageEnd::Confirmed()
+{
+    if (!m_exact) {
+        // The last end marker in the head, if any, bounds the end from below.
+        if (const uint32_t head =
+                FindImageEnd(m_source.Data(), static_cast<uint32_t>(m_source.Reached())))
+            m_known = std::max<uint64_t>(m_known, head);
+        if (m_known == 0 || m_taken > m_known)
+            Exact();
+    }
+    return m_taken <= m_known && m_known > 0;
+}
+
+std::optional<uint64_t> WalkToExifSegment(ByteSource& source, ImageEnd& limit)
 {
     uint64_t pos = 2;  // after the start of image
-    while (pos + 2 <= limit) {
+    while (limit.Covers(pos + 2)) {
         if (!source.Reach(pos + 2))
             return std::nullopt;
         const unsigned char* data = source.Data();
@@ -86,15 +124,14 @@ std::optional<uint64_t> WalkToExifSegment(ByteSource& source, uint32_t limit)
             pos += 2;
             continue;
         }
-        if (pos + 4 > limit || !source.Reach(pos + 4))
+        if (!limit.Covers(pos + 4) || !source.Reach(pos + 4))
             return std::nullopt;
         const uint16_t length = ReadU16(source.Data() + pos + 2, false);
         const uint64_t end = pos + 2 + length;
         if (marker == kApp1) {
-            const uint64_t payload = pos + 4;
-            const uint64_t available = limit - payload;
-            if (source.Reach(payload + std::min<uint64_t>(available, kExifIdentifierSize)) &&
-                HasExifIdentifier(source.Data() + payload, available))
+            const uint64_t identifierEnd = pos + 4 + kExifIdentifierSize;
+            if (limit.Covers(identifierEnd) && source.Reach(identifierEnd) &&
+                HasExifIdentifier(source.Data() + pos + 4, kExifIdentifierSize))
                 return pos;
         }
         if (length < 2)
@@ -104,14 +141,16 @@ std::optional<uint64_t> WalkToExifSegment(ByteSource& source, uint32_t limit)
     return std::nullopt;
 }
 
-uint64_t FindExifApp1(ByteSource& source, uint32_t end)
+uint64_t FindExifApp1(ByteSource& source, ImageEnd& imageEnd)
 {
-    if (const std::optional<uint64_t> marker = WalkToExifSegment(source, end))
+    if (const std::optional<uint64_t> marker = WalkToExifSegment(source, imageEnd))
         return *marker;
     // The plain search needs every byte before the end of the image.
+    const uint32_t end = imageEnd.Exact();
     if (!source.Reach(end))
         return end;
     const unsigned char* data = source.Data();
     const unsigned char app1[] = {kMarkerPrefix, kApp1};
-    return std::search(data, data + end, app1, app1 + 2) - data;
+    const void* found = memmem(data, end, app1, sizeof app1);
+    return found ? static_cast<const unsigned char*>(found) - data : end;
 }

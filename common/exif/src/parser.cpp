@@ -5,7 +5,6 @@
 #include "jpegmarkers.h"
 #include "sourceparser.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,23 +36,28 @@ bool DirectoryPresent(const ExifBlock& block, uint64_t pos)
 }
 
 /// Parses the APP1 segment at app1 of an image ending at end.
-ParseResult ParseExifSegment(ByteSource& source, uint32_t end, uint64_t app1, ExifRecord& record)
+ParseResult ParseExifSegment(ByteSource& source, ImageEnd& end, uint64_t app1, ExifRecord& record)
 {
-    if (app1 + 4 > end)
+    if (!end.Covers(app1 + 4))
         return ParseResult::NoExif;
     if (!source.Reach(app1 + 4))
         return ParseResult::Corrupt;
     const uint16_t length = ReadU16(source.Data() + app1 + 2, false);
     const uint64_t segmentEnd = app1 + 2 + length;
-    if (segmentEnd > end || length < kMinimumApp1Length)
+    if (length < kMinimumApp1Length || !end.Covers(segmentEnd))
         return ParseResult::Corrupt;
     // Most of what the parse reads lies in the segment: one read for all of it.
     if (!source.Reach(segmentEnd))
         return ParseResult::Corrupt;
     // The block runs to the end of the image, not of the segment: data that
     // a truncated file lacks is caught by the bounds checks.
-    const uint64_t blockStart = app1 + 4;
-    return ParseExifBlock(source, blockStart, static_cast<uint32_t>(end - blockStart), record);
+    return ParseExifBlock(source, app1 + 4, end, record);
+}
+
+bool StartsAsJpeg(ByteSource& source)
+{
+    return source.Size() >= 4 && source.Reach(2) && source.Data()[0] == 0xFF &&
+           source.Data()[1] == 0xD8;
 }
 
 }  // namespace
@@ -62,43 +66,68 @@ ParseResult ParseJpeg(const unsigned char* data, uint32_t size, ExifRecord& reco
 {
     if (!data)
         return ParseResult::NoJpeg;
+    // All of it in memory: the exact end costs one search, and this parse
+    // stays the reference that reading on demand must match.
     MemoryByteSource source(data, size);
-    return ParseJpegSource(source, record);
-}
-
-ParseResult ParseJpegSource(ByteSource& source, ExifRecord& record)
-{
-    if (source.Size() < 4 || !source.Reach(2) || source.Data()[0] != 0xFF ||
-        source.Data()[1] != 0xD8)
+    if (!StartsAsJpeg(source))
         return ParseResult::NoJpeg;
-    // Bytes after the last end-of-image marker (filler, appended data) are ignored.
-    const uint32_t end = FindImageEnd(source);
-    if (end == 0)
+    const uint32_t exact = FindImageEnd(data, size);
+    if (exact == 0)
         return ParseResult::NoJpeg;
+    ImageEnd end(source, exact);
     record = ExifRecord{};
     return ParseExifSegment(source, end, FindExifApp1(source, end), record);
 }
 
+ParseResult ParseJpegSource(ByteSource& source, ExifRecord& record)
+{
+    if (!StartsAsJpeg(source))
+        return ParseResult::NoJpeg;
+    // Bytes after the last end-of-image marker (filler, appended data) are
+    // ignored. The parse goes first, as it usually meets an end marker on its
+    // way; where what it took to lie before the end does not, it is parsed
+    // again with the exact end, from the bytes it has read.
+    ImageEnd end(source);
+    ExifRecord parsed;
+    ParseResult result = ParseExifSegment(source, end, FindExifApp1(source, end), parsed);
+    if (!end.Confirmed()) {
+        const uint32_t exact = end.Exact();
+        if (exact == 0)
+            return ParseResult::NoJpeg;
+        ImageEnd known(source, exact);
+        parsed = ExifRecord{};
+        result = ParseExifSegment(source, known, FindExifApp1(source, known), parsed);
+    }
+    record = std::move(parsed);
+    return result;
+}
+
 ParseResult ParseExifBlock(ByteSource& source, uint64_t start, uint32_t length, ExifRecord& record)
 {
-    const ExifBlock block{source, start, length, false};
-    if (!block.Contains(0, std::min<uint64_t>(length, kExifIdentifierSize)) ||
-        !HasExifIdentifier(block.Bytes(0), length))
+    ImageEnd end(source, start + length);
+    return ParseExifBlock(source, start, end, record);
+}
+
+ParseResult ParseExifBlock(ByteSource& source, uint64_t start, ImageEnd& end, ExifRecord& record)
+{
+    const ExifBlock block{source, start, end, false};
+    if (!block.Contains(0, kExifIdentifierSize) ||
+        !HasExifIdentifier(block.Bytes(0), kExifIdentifierSize))
         return ParseResult::NoExif;
-    if (length < 14 || !block.Contains(0, 14))
+    if (!block.Contains(0, 14))
         return ParseResult::Corrupt;
     const unsigned char order = block.Bytes(0)[6];
     if (block.Bytes(0)[7] != order || (order != 'I' && order != 'M'))
         return ParseResult::ByteOrder;
     record.intelByteOrder = order == 'I';
-    const ExifBlock tiff{source, start, length, record.intelByteOrder};
+    const ExifBlock tiff{source, start, end, record.intelByteOrder};
     if (tiff.U16(8) != kTiffMagic)
         return ParseResult::Corrupt;
 
     const uint64_t ifd0 = tiff.U32(10) + kTiffStart;
     if (!DirectoryFits(tiff, ifd0))
         return ParseResult::Corrupt;
-    SubDirectories subDirectories{length, length};
+    SubDirectories subDirectories;
     ForEachEntry(tiff, ifd0, [&](uint64_t pos) {
         ApplyIfd0Entry(ReadIfdEntry(tiff, pos), record, subDirectories);
     });

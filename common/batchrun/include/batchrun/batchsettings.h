@@ -40,7 +40,8 @@ struct BatchSettings
     int jobs = 1;
 };
 
-/// The jobs of a run unless told otherwise: one loader thread per core.
+/// The jobs of a run unless told otherwise: one loader thread per core, and
+/// none (each photo in the run's thread) on a machine of two cores or fewer.
 int DefaultJobCount();
 /// The most jobs worth having: 4 loader threads per core. More only cost
 /// threads that wait for the same disk and cores.
