@@ -60,11 +60,11 @@ protected:
 TEST_F(GermanDesktop, MainWindowLabelsAreGerman)
 {
     const std::set<wxString> labels = LabelsOf(m_frame);
-    for (const char* german :
-         {"Eingabedateien:", "Ausgabeordner:", "Ausgabeart:", "Durchsuchen \xE2\x80\xA6",
-          "Aktuellen Eingabeordner verwenden",
-          "Eine separate EXIF-Textdatei f\xC3\xBCr jedes Bild.",
-          "Eine einzige CSV-Tabelle mit den Daten aller Bilder.", "AUSF\xC3\x9CHREN", "BEENDEN"})
+    for (const char* german : {"Eingabedateien:", "Ausgabeordner:", "Ausgabeart:",
+                               "Durchsuchen \xE2\x80\xA6", "Aktuellen Eingabeordner verwenden",
+                               "Eine separate EXIF-Textdatei f\xC3\xBCr jedes Bild.",
+                               "Eine einzige Tabellenkalkulation mit den Daten aller Bilder.",
+                               "AUSF\xC3\x9CHREN", "BEENDEN"})
         EXPECT_EQ(labels.count(wxString::FromUTF8(german)), 1u) << german;
     for (const char* english : {"EXECUTE", "QUIT", "Output Type:", "Browse..."})
         EXPECT_EQ(labels.count(english), 0u) << english;
