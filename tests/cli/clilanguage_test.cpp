@@ -1,6 +1,7 @@
 // The command line in the user's language: texts follow gettext's choice of
 // language, the outputs stay byte-identical in every locale.
 #include "clirunner.h"
+#include "outsidetools.h"
 #include "photos.h"
 #include "tempdir.h"
 
@@ -41,6 +42,21 @@ struct LanguageCase
     std::vector<std::string> environment;
     const char* expected;  // a line of --help in the language expected
 };
+
+/// Every cell of a workbook with its type and number format, as a reader
+/// sees it; the workbook's own bytes hold the time it was made.
+std::string WorkbookCells(const wxString& workbook)
+{
+    const ToolResult cells =
+        RunTool({"/usr/bin/python3", "-I", "-c",
+                 "import openpyxl,sys\n"
+                 "s=openpyxl.load_workbook(sys.argv[1]).active\n"
+                 "for r in s.iter_rows():\n"
+                 "    print([(c.value,c.data_type,c.number_format) for c in r])",
+                 workbook});
+    EXPECT_EQ(0, cells.exitCode) << cells.output;
+    return cells.output;
+}
 
 }  // namespace
 
@@ -117,11 +133,9 @@ TEST(CliLanguage, OutputsAreIdenticalInEveryLocale)
         const char* option;
         const char* name;
     };
-    const Output outputs[] = {{nullptr, nullptr},
-                              {"--text", "all.txt"},
-                              {"--pdf", "report.pdf"},
-                              {"--csv", "photos.csv"},
-                              {"--separate", "separate"}};
+    const Output outputs[] = {{nullptr, nullptr},        {"--text", "all.txt"},
+                              {"--pdf", "report.pdf"},   {"--csv", "photos.csv"},
+                              {"--xlsx", "photos.xlsx"}, {"--separate", "separate"}};
     for (const Output& output : outputs) {
         std::string inC;
         for (const char* locale : {"C", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
@@ -141,6 +155,8 @@ TEST(CliLanguage, OutputsAreIdenticalInEveryLocale)
             if (output.option && wxString(output.option) == "--separate")
                 written = ReadFileBytes(target + "/camera.jpg.exifdata.txt") +
                           ReadFileBytes(target + "/other.jpg.exifdata.txt");
+            else if (output.option && wxString(output.option) == "--xlsx")
+                written = WorkbookCells(target);
             else if (output.option)
                 written = WithoutPdfDates(ReadFileBytes(target));
             ASSERT_FALSE(written.empty()) << locale << " " << (output.option ? output.option : "");
