@@ -44,12 +44,14 @@ ctest --test-dir build --output-on-failure --no-tests=error -V -L faults | grep 
 bash scripts/check-headless-build.sh build-nogui | tee "$logs/headless-unit.log"
 
 # The engine's tests under ThreadSanitizer, for its loader threads: only that
-# test program is built, and "-L unit" leaves out the programs not built. The
-# toolkit is not instrumented; see the suppressions file for what that excuses.
+# test program is built, and "-L unit" leaves out the programs not built;
+# "-LE script" leaves out the unit tests that are scripts over other targets.
+# The toolkit is not instrumented; see the suppressions file for what that
+# excuses.
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRELL_SANITIZE_THREAD=ON
 cmake --build build-tsan -j"$jobs" --target batchrun_test
 TSAN_OPTIONS="halt_on_error=1 suppressions=$PWD/scripts/tsan-toolkit.supp" \
-  ctest --test-dir build-tsan --output-on-failure --no-tests=error -j"$jobs" -L unit \
+  ctest --test-dir build-tsan --output-on-failure --no-tests=error -j"$jobs" -L unit -LE script \
   | tee "$logs/tsan-engine.log"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVANTRELL_SANITIZE=ON
