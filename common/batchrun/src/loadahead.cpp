@@ -113,7 +113,7 @@ std::optional<std::string> LoadAhead::Load(int index, const wxString& inputPath)
     m_runWaitsFor = -1;
     if (slot.state == Slot::State::NotAhead) {
         lock.unlock();
-        return m_load(inputPath);
+        return m_load(inputPath, {});
     }
     std::optional<std::string> rendered = std::move(slot.rendered);
     const std::vector<LoggedMessage> messages = std::move(slot.messages);
@@ -241,7 +241,7 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
         std::optional<std::string> rendered;
         std::vector<LoggedMessage> messages;
         if (ahead) {
-            rendered = m_load(path);
+            rendered = m_load(path, {});
             messages = log.Take();
         }
 
