@@ -4,6 +4,7 @@
 #include "batchrun/interruptsignals.h"
 #include "batchrun/outputpathguard.h"
 #include "csvoutput.h"
+#include "filedatamemory.h"
 #include "loadahead.h"
 #include "overwritedecision.h"
 #include "pdfreportoutput.h"
@@ -175,6 +176,7 @@ std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) cons
         if (loadAhead)
             return loadAhead;
     }
+    KeepFreedFileData();
     return std::make_unique<LoadInRunThread>(std::move(load), m_settings.inputFiles);
 }
 

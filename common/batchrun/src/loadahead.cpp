@@ -1,5 +1,7 @@
 #include "loadahead.h"
 
+#include "filedatamemory.h"
+
 #include "batchrun/interruptsignals.h"
 
 #include "files/filenamebytes.h"
@@ -8,25 +10,10 @@
 #include <wx/thread.h>
 
 #include <algorithm>
-#include <malloc.h>
 #include <mutex>
 #include <sys/stat.h>
 
 namespace {
-/// Buffers from this size on are mapped for themselves and given back to the
-/// system when freed. The C library otherwise raises this threshold to the
-/// largest buffer freed so far, and each loader thread then keeps its freed
-/// file data in a heap of its own: 8 loaders over 30 MB files held 250 MB
-/// where the window allows 64 MiB. 1 MiB keeps what a thread may hold small;
-/// a larger threshold measured no lower peak (bench/loader_memory.sh).
-constexpr int kOwnMappingFrom = 1024 * 1024;
-
-/// Makes freed file data go back to the system, once per process.
-void ReturnFreedFileData()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom); });
-}
 
 /// The file's size, as the bound on what loading it may hold; 0 when it
 /// cannot be examined (the load then reports why).
@@ -37,6 +24,7 @@ uint64_t LoadedBytesBound(const wxString& path)
         return 0;
     return static_cast<uint64_t>(info.st_size);
 }
+
 }  // namespace
 
 class LoadAhead::LoaderThread : public wxThread
