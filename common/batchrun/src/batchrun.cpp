@@ -167,6 +167,7 @@ std::unique_ptr<BatchOutput> BatchRun::OpenSpreadsheet(wxString& lastFolder)
 
 std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) const
 {
+    ArrangeFileDataMemory();
     LoadFunction load = LoadFunctionFor(output);
     const int total = static_cast<int>(m_settings.inputFiles.size());
     const int loaders = std::min(m_settings.jobs, total);
@@ -176,7 +177,6 @@ std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) cons
         if (loadAhead)
             return loadAhead;
     }
-    KeepFreedFileData();
     return std::make_unique<LoadInRunThread>(std::move(load), m_settings.inputFiles);
 }
 

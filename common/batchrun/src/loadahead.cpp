@@ -1,7 +1,5 @@
 #include "loadahead.h"
 
-#include "filedatamemory.h"
-
 #include "batchrun/interruptsignals.h"
 
 #include "files/filenamebytes.h"
@@ -48,7 +46,6 @@ private:
 std::unique_ptr<LoadAhead> LoadAhead::Start(const wxArrayString& inputs, int loaders,
                                             WorthLoadingAhead filter, LoadFunction load)
 {
-    ReturnFreedFileData();
     std::unique_ptr<LoadAhead> loadAhead(
         new LoadAhead(inputs, loaders, std::move(filter), std::move(load)));
     for (int i = 0; i < loaders; ++i) {
