@@ -3,7 +3,9 @@
 # jhead, exiv2 and exiftool on one batch of photos copied from the samples
 # (warm cache, one run of hyperfine; then the batch's pages evicted before
 # each run), with bytes read per photo and peak memory of each command, and
-# the GUI's run of the same batch under Xvfb. Not part of CI.
+# the GUI's run of the same batch under Xvfb; then standard output and jhead
+# on a batch of real camera photos alone (bench/camera-photos.txt), warm and
+# evicted, and start-up and one photo against jhead's. Not part of CI.
 #
 #   bash bench/compare.sh [COUNT]        # COUNT photos, default 2000
 #
@@ -32,28 +34,31 @@ rm -rf "$work"
 mkdir -p "$work/out"
 source "$root/bench/benchbatch.sh"
 make_benchmark_batch "$samples" "$work/batch" "$count"
+make_camera_batch "$samples" "$work/camera" "$count"
 cd "$work"
-cat batch/* >/dev/null  # warm cache
+cat batch/* camera/* >/dev/null  # warm cache
+mkdir existing && "$cli" --overwrite=yes --separate existing batch/* >/dev/null 2>&1 || true
 
 # Each output type with the default jobs (one loader thread per core) and
 # with -j 1 (each photo in turn in the run's thread).
 names=("cat" "vantrell-cli" "vantrell-cli -j 1" "vantrell-cli --separate" "vantrell-cli --separate -j 1"
        "vantrell-cli --text" "vantrell-cli --text -j 1" "vantrell-cli --pdf" "vantrell-cli --pdf -j 1"
        "vantrell-cli --csv" "vantrell-cli --csv -j 1" "jhead" "exiv2 -pa" "exiftool -s"
-       "vantrell-cli --xlsx" "vantrell-cli --xlsx -j 1")
+       "vantrell-cli --xlsx" "vantrell-cli --xlsx -j 1" "vantrell-cli --separate over existing files")
 commands=("cat batch/*" "$cli batch/*" "$cli -j 1 batch/*"
           "$cli --overwrite=yes --separate out batch/*" "$cli -j 1 --overwrite=yes --separate out batch/*"
           "$cli --overwrite=yes --text all.txt batch/*" "$cli -j 1 --overwrite=yes --text all.txt batch/*"
           "$cli --overwrite=yes --pdf all.pdf batch/*" "$cli -j 1 --overwrite=yes --pdf all.pdf batch/*"
           "$cli --overwrite=yes --csv all.csv batch/*" "$cli -j 1 --overwrite=yes --csv all.csv batch/*"
           "jhead batch/*" "exiv2 -pa batch/*" "exiftool -s batch/*"
-          "$cli --overwrite=yes --xlsx all.xlsx batch/*" "$cli -j 1 --overwrite=yes --xlsx all.xlsx batch/*")
+          "$cli --overwrite=yes --xlsx all.xlsx batch/*" "$cli -j 1 --overwrite=yes --xlsx all.xlsx batch/*"
+          "$cli --overwrite=yes --separate existing batch/*")
 
 # Outputs are written afresh each run: ext4 flushes a file replaced by
 # truncation when it is closed, which would time the disk instead.
 prepare=("true" "true" "true" "rm -rf out && mkdir out" "rm -rf out && mkdir out"
          "rm -f all.txt" "rm -f all.txt" "rm -f all.pdf" "rm -f all.pdf" "rm -f all.csv" "rm -f all.csv"
-         "true" "true" "true" "rm -f all.xlsx" "rm -f all.xlsx")
+         "true" "true" "true" "rm -f all.xlsx" "rm -f all.xlsx" "true")
 base_cli="${VANTRELL_BENCH_BASE:-}"
 if [ -n "$base_cli" ]; then
   names+=("main vantrell-cli" "main vantrell-cli -j 1")
@@ -84,7 +89,29 @@ for i in "${!cold_names[@]}"; do
   args+=(-n "${cold_names[$i]}" "${cold_commands[$i]}")
 done
 hyperfine -i --prepare "$evict" --min-runs 5 --export-json cold.json "${args[@]}"
-cat batch/* >/dev/null  # warm again
+
+# The batch of real camera photos alone, warm and evicted.
+camera_names=("vantrell-cli" "jhead")
+camera_commands=("$cli camera/*" "jhead camera/*")
+if [ -n "$base_cli" ]; then
+  camera_names+=("main vantrell-cli")
+  camera_commands+=("$base_cli camera/*")
+fi
+args=()
+for i in "${!camera_names[@]}"; do
+  args+=(-n "${camera_names[$i]}" "${camera_commands[$i]}")
+done
+cat camera/* >/dev/null
+hyperfine -i --warmup 2 --min-runs 10 --export-json camera.json "${args[@]}"
+hyperfine -i --prepare "python3 $root/bench/evict_pages.py camera" --min-runs 5 \
+  --export-json camera-cold.json "${args[@]}"
+cat batch/* camera/* >/dev/null  # warm again
+
+# Start-up alone, and one photo.
+photo="$(ls camera/* | head -n 1)"
+hyperfine -N -i --warmup 5 --min-runs 50 --export-json startup.json \
+  -n "vantrell-cli --version" "$cli --version" -n "jhead -V" "jhead -V" \
+  -n "vantrell-cli, one photo" "$cli $photo" -n "jhead, one photo" "jhead $photo"
 
 # Bytes read (rchar of the shell, which has reaped the command) and peak
 # resident memory (largest of the shell and the command).
@@ -93,6 +120,11 @@ base="$(bash -c 'true; grep ^rchar /proc/$$/io' | cut -d' ' -f2)"
 for i in "${!names[@]}"; do
   rchar="$(/usr/bin/time -f %M -o peak.txt bash -c "${commands[$i]} >/dev/null 2>&1; grep ^rchar /proc/\$\$/io" | cut -d' ' -f2)"
   printf '%s\t%s\t%s\n' "${names[$i]}" "$((rchar - base))" "$(cat peak.txt)" >>usage.txt
+done
+: >camera-usage.txt
+for i in "${!camera_names[@]}"; do
+  rchar="$(bash -c "${camera_commands[$i]} >/dev/null 2>&1; grep ^rchar /proc/\$\$/io" | cut -d' ' -f2)"
+  printf '%s\t%s\n' "${camera_names[$i]}" "$((rchar - base))" >>camera-usage.txt
 done
 
 # The GUI's run of the same batch (one loader per core, as EXECUTE), three
@@ -134,10 +166,26 @@ cli = times["vantrell-cli --separate"]["mean"] / count * 1e3
 print(f"\nGUI run under Xvfb (separate files, median of {len(gui)}): "
       f"{statistics.median(gui):.3f} ms per photo; command line --separate: {cli:.3f} ms per photo; "
       f"ratio {statistics.median(gui) / cli:.2f}.")
+camera = {r["command"]: r for r in json.load(open("camera.json"))["results"]}
+camera_cold = {r["command"]: r for r in json.load(open("camera-cold.json"))["results"]}
+camera_usage = dict(line.rstrip("\n").split("\t") for line in open("camera-usage.txt"))
+print(f"\nReal camera photos only ({count} copies of bench/camera-photos.txt):\n")
+print("| command | warm, mean ± σ (ms) | vs jhead | evicted, mean ± σ (ms) | vs jhead | bytes read per photo |")
+print("|---|---|---|---|---|---|")
+for name, r in camera.items():
+    c = camera_cold[name]
+    print(f"| {name} | {r['mean']*1e3:.1f} ± {r['stddev']*1e3:.1f} | {r['mean']/camera['jhead']['mean']:.2f}× | "
+          f"{c['mean']*1e3:.1f} ± {c['stddev']*1e3:.1f} | {c['mean']/camera_cold['jhead']['mean']:.2f}× | "
+          f"{int(camera_usage[name])/count/1024:.1f} KiB |")
+print("\nStart-up and one photo:\n")
+for r in json.load(open("startup.json"))["results"]:
+    print(f"- {r['command']}: {r['mean']*1e3:.2f} ± {r['stddev']*1e3:.2f} ms")
 std = times["vantrell-cli"]["mean"]
 print(f"\nRatios: standard output / jhead {std/jhead:.2f} (evicted: "
       f"{cold['vantrell-cli']['mean']/cold['jhead']['mean']:.2f}); exiv2 -pa / standard output "
       f"{times['exiv2 -pa']['mean']/std:.1f}; --separate / standard output "
-      f"{times['vantrell-cli --separate']['mean']/std:.2f}; --text / standard output "
-      f"{times['vantrell-cli --text']['mean']/std:.2f}.")
+      f"{times['vantrell-cli --separate']['mean']/std:.2f} (over existing files "
+      f"{times['vantrell-cli --separate over existing files']['mean']/std:.2f}); --text / standard output "
+      f"{times['vantrell-cli --text']['mean']/std:.2f}; --csv / standard output "
+      f"{times['vantrell-cli --csv']['mean']/std:.2f}.")
 PY

@@ -9,8 +9,12 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
 #include <wx/translation.h>
 
 namespace {
@@ -41,7 +45,8 @@ const char kExamples[] =
                 "SIGTERM or SIGHUP stops the run after the photo in hand, finishes the\n"
                 "outputs with the photos done and ends the program by that signal.\n");
 
-void SetUpParser(wxCmdLineParser& parser)
+/// The options, in the form the toolkit's parser takes them.
+const wxCmdLineEntryDesc* OptionEntries()
 {
     constexpr auto none = wxCMD_LINE_VAL_NONE;
     constexpr auto text = wxCMD_LINE_VAL_STRING;
@@ -80,10 +85,65 @@ void SetUpParser(wxCmdLineParser& parser)
         {wxCMD_LINE_PARAM, nullptr, nullptr, "PATH", text,
          wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
         {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, none, 0}};
-    parser.SetDesc(entries);
+    return entries;
+}
+
+void SetUpParser(wxCmdLineParser& parser)
+{
+    parser.SetDesc(OptionEntries());
     parser.SetLogo(wxString(kProgramNameVersion) + ": " +
                    _("EXIF summaries of JPEG and MPO photos."));
     parser.SetSwitchChars("-");
+}
+
+/// The option of this short or long name; nullptr when there is none.
+const wxCmdLineEntryDesc* FindOption(const std::string& name, bool isLong)
+{
+    for (const wxCmdLineEntryDesc* entry = OptionEntries(); entry->kind != wxCMD_LINE_NONE;
+         ++entry) {
+        const char* entryName = isLong ? entry->longName : entry->shortName;
+        if (entry->kind != wxCMD_LINE_PARAM && entryName && name == entryName)
+            return entry;
+    }
+    return nullptr;
+}
+
+/// What an option argument means for the arguments after it.
+enum class AfterOption
+{
+    Nothing,
+    NextIsValue,  ///< the next argument is the option's value
+    EndsOptions   ///< the parser reads it as switches and "--"
+};
+
+/// Reads an argument that begins with "-" as the toolkit's parser does: a
+/// long name ends at a character other than a letter, digit, "-", "_" or
+/// "?" (an "=", ":" or anything else there starts its value); short names
+/// may be put together ("-rq", "-rj4", "-rj 4"), and a "-" after a switch
+/// becomes a "--" of its own. Unknown names are left to the parser to report.
+AfterOption ReadOption(const char* word)
+{
+    if (word[1] == '-') {
+        const char* name = word + 2;
+        const char* end = name;
+        while (std::isalnum(static_cast<unsigned char>(*end)) ||
+               (*end != '\0' && std::strchr("-_?", *end)))
+            ++end;
+        if (*end != '\0' || end == name)
+            return AfterOption::Nothing;
+        const wxCmdLineEntryDesc* option = FindOption(name, true);
+        return option && option->kind == wxCMD_LINE_OPTION ? AfterOption::NextIsValue
+                                                           : AfterOption::Nothing;
+    }
+    for (const char* p = word + 1; *p != '\0'; ++p) {
+        const wxCmdLineEntryDesc* option = FindOption(std::string(1, *p), false);
+        if (!option)
+            return p > word + 1 && *p == '-' && p[1] == '\0' ? AfterOption::EndsOptions
+                                                             : AfterOption::Nothing;
+        if (option->kind == wxCMD_LINE_OPTION)
+            return p[1] == '\0' ? AfterOption::NextIsValue : AfterOption::Nothing;
+    }
+    return AfterOption::Nothing;
 }
 
 CommandLineResult UsageError(const wxString& message)
@@ -120,8 +180,40 @@ wxString HelpText()
     return parser.GetUsageString() + wxGetTranslation(kExamples);
 }
 
-CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal,
-                                   CliOptions& options)
+CommandLineWords SplitCommandLine(int argc, char** argv)
+{
+    CommandLineWords words;
+    words.options.push_back(argv[0]);
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        char* word = argv[i];
+        // As for the parser, "" and "-" are PATHs and "--" ends the options.
+        if (optionsEnded || word[0] != '-' || word[1] == '\0') {
+            words.paths.push_back(word);
+            continue;
+        }
+        if (std::strcmp(word, "--") == 0) {
+            optionsEnded = true;
+            continue;
+        }
+        words.options.push_back(word);
+        switch (ReadOption(word)) {
+        case AfterOption::NextIsValue:
+            if (i + 1 < argc)
+                words.options.push_back(argv[++i]);
+            break;
+        case AfterOption::EndsOptions:
+            optionsEnded = true;
+            break;
+        case AfterOption::Nothing:
+            break;
+        }
+    }
+    return words;
+}
+
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, std::vector<const char*> paths,
+                                   bool stdinIsTerminal, CliOptions& options)
 {
     wxCmdLineParser parser(argc, argv);
     SetUpParser(parser);
@@ -183,11 +275,10 @@ CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal
     options.quiet = parser.Found("q");
     // An empty PATH would be the root folder: an unset variable in a
     // script must not make a run over the whole file system.
-    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
-        if (parser.GetParam(i).empty())
+    for (const char* path : paths)
+        if (*path == '\0')
             return UsageError(_("a PATH is empty"));
-        options.paths.Add(parser.GetParam(i));
-    }
+    options.paths = std::move(paths);
     if (options.paths.empty())
         return UsageError(_("no PATH given"));
     return CommandLineResult::Run;

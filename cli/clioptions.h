@@ -3,8 +3,9 @@
 
 #include "batchrun/batchsettings.h"
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
+
+#include <vector>
 
 /// What to do with an output file that exists already.
 enum class OverwriteMode
@@ -17,7 +18,7 @@ enum class OverwriteMode
 
 struct CliOptions
 {
-    wxArrayString paths;  ///< the PATH arguments as given
+    std::vector<const char*> paths;  ///< the PATH arguments as the system gave them
     bool recursive = false;
     int outputType = OUTPUT_STANDARD_OUTPUT;
     wxString outputPath;  ///< the folder of --separate, the file of --text, --pdf or --csv
@@ -41,10 +42,23 @@ enum class CommandLineResult
     UsageError  ///< the error was reported on standard error
 };
 
-/// Reads the arguments into options; help and version go to standard output,
-/// errors to standard error. stdinIsTerminal decides the default overwrite mode.
-CommandLineResult ParseCommandLine(int argc, wxChar** argv, bool stdinIsTerminal,
-                                   CliOptions& options);
+/// A program's arguments split the way the toolkit's parser reads them: the
+/// program's name and the options with their values, and the PATHs. A run
+/// names thousands of photos, so the PATHs stay the system's bytes until the
+/// run lists them, instead of passing through the toolkit's start and parser.
+struct CommandLineWords
+{
+    std::vector<char*> options;
+    std::vector<const char*> paths;
+};
+
+CommandLineWords SplitCommandLine(int argc, char** argv);
+
+/// Reads the options (with the program's name first) and takes the PATHs;
+/// help and version go to standard output, errors to standard error.
+/// stdinIsTerminal decides the default overwrite mode.
+CommandLineResult ParseCommandLine(int argc, wxChar** argv, std::vector<const char*> paths,
+                                   bool stdinIsTerminal, CliOptions& options);
 
 /// The text of --help: options and an example for each output.
 wxString HelpText();

@@ -52,7 +52,7 @@ BatchSettings SettingsFor(const CliOptions& options, int& unreadable)
     BatchSettings settings;
     // Named folders are taken whole: hidden photos are photos too.
     InputFiles inputs = CollectInputFiles(options.paths, options.recursive, HiddenEntries::Include);
-    settings.inputFiles = std::move(inputs.files);
+    settings.inputFiles.swap(inputs.files);
     unreadable = inputs.unreadable;
     settings.outputType = options.outputType;
     settings.keepDate = options.keepDate;
@@ -66,10 +66,10 @@ BatchSettings SettingsFor(const CliOptions& options, int& unreadable)
 
 }  // namespace
 
-int RunCommandLine(int argc, wxChar** argv)
+int RunCommandLine(int argc, wxChar** argv, std::vector<const char*> paths)
 {
     CliOptions options;
-    switch (ParseCommandLine(argc, argv, isatty(STDIN_FILENO), options)) {
+    switch (ParseCommandLine(argc, argv, std::move(paths), isatty(STDIN_FILENO), options)) {
     case CommandLineResult::Done:
         return HelpOrVersionWritten();
     case CommandLineResult::UsageError:

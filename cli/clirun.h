@@ -3,6 +3,8 @@
 
 #include <wx/chartype.h>
 
+#include <vector>
+
 /// Exit status of a run: every file extracted, some failed or skipped, or the
 /// command line was wrong.
 enum ExitStatus : int
@@ -12,6 +14,7 @@ enum ExitStatus : int
     EXIT_USAGE_ERROR = 2
 };
 
-/// Runs the command line with the toolkit already initialized; the arguments
-/// are decoded as file names (DecodedArguments).
-int RunCommandLine(int argc, wxChar** argv);
+/// Runs the command line with the toolkit already initialized: the program's
+/// name and options decoded as file names (DecodedArguments), the PATHs as
+/// the system gave them (SplitCommandLine).
+int RunCommandLine(int argc, wxChar** argv, std::vector<const char*> paths);

@@ -99,7 +99,7 @@ void InALoaderThread()
     wxArrayString inputs;
     inputs.Add("first.jpg");
     inputs.Add("second.jpg");
-    auto faultWhileLoading = [](const wxString& path) -> std::optional<std::string> {
+    auto faultWhileLoading = [](const wxString& path, OpenedPhoto) -> std::optional<std::string> {
         if (path == "first.jpg")
             Fault();
         return std::nullopt;

@@ -40,7 +40,7 @@ class CountingLoad
 public:
     LoadFunction Function()
     {
-        return [this](const wxString& path) {
+        return [this](const wxString& path, OpenedPhoto) {
             ++m_calls;
             return std::optional<std::string>(path.AfterLast('/').utf8_string());
         };
@@ -158,10 +158,10 @@ TEST(LoadAhead, InputsTheFilterRejectsAreLoadedByTheRunItself)
     std::atomic<int> inRunThread{0};
     CountingLoad counting;
     LoadFunction countingFunction = counting.Function();
-    auto load = [&](const wxString& path) {
+    auto load = [&](const wxString& path, OpenedPhoto) {
         if (wxThread::IsMain())
             ++inRunThread;
-        return countingFunction(path);
+        return countingFunction(path, {});
     };
     // Odd inputs are not worth loading ahead.
     auto evenOnly = [](const wxString& path) {
@@ -185,7 +185,7 @@ TEST(LoadAhead, MessagesAppearWhenTheRunTakesThePhotoAndNeverForAPhotoItDrops)
     LogCapture log;
     TempDir dir;
     const wxArrayString inputs = InputsOfSizes(dir, {}, 3);
-    auto load = [](const wxString& path) {
+    auto load = [](const wxString& path, OpenedPhoto) {
         wxLogWarning("looking at %s", path.AfterLast('/'));
         wxLogError("no summary in %s", path.AfterLast('/'));
         return std::optional<std::string>();
@@ -219,7 +219,7 @@ TEST(LoadAhead, WhatTheFilterLogsIsShownUnderNoPhoto)
     TempDir dir;
     const wxArrayString inputs = InputsOfSizes(dir, {}, 5);
     auto name = [](const wxString& path) { return path.AfterLast('/'); };
-    auto load = [&](const wxString& path) {
+    auto load = [&](const wxString& path, OpenedPhoto) {
         wxLogWarning("loaded %s", name(path));
         return std::optional<std::string>(name(path).utf8_string());
     };
@@ -253,7 +253,7 @@ TEST(LoadAhead, EveryLoaderThreadRunsWithAnAlternateSignalStack)
     TempDir dir;
     const wxArrayString inputs = InputsOfSizes(dir, {}, 16);
     std::atomic<int> withStack{0}, without{0};
-    auto load = [&](const wxString&) {
+    auto load = [&](const wxString&, OpenedPhoto) {
         stack_t current;
         if (sigaltstack(nullptr, &current) == 0 && !(current.ss_flags & SS_DISABLE) &&
             current.ss_size >= 64 * 1024)

@@ -289,9 +289,10 @@ public:
     }
 
 private:
-    static std::optional<std::string> LoadAndRenderSummary(const wxString& inputPath)
+    static std::optional<std::string> LoadAndRenderSummary(const wxString& inputPath,
+                                                           OpenedPhoto opened)
     {
-        return LoadAndRender(inputPath, RenderSummaryBlock);
+        return LoadAndRender(inputPath, RenderSummaryBlock, std::move(opened));
     }
     wxString m_name;
 };

@@ -101,14 +101,13 @@ int JobsParsed(const std::vector<wxString>& arguments)
 {
     std::vector<wxString> words{"vantrell-cli"};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    words.push_back("photo.jpg");
     std::vector<wxChar*> argv;
     for (wxString& word : words)
         argv.push_back(const_cast<wxChar*>(static_cast<const wxChar*>(word.c_str())));
     argv.push_back(nullptr);
     CliOptions options;
-    if (ParseCommandLine(static_cast<int>(words.size()), argv.data(), false, options) !=
-        CommandLineResult::Run)
+    if (ParseCommandLine(static_cast<int>(words.size()), argv.data(), {"photo.jpg"}, false,
+                         options) != CommandLineResult::Run)
         return -1;
     return options.jobs;
 }

@@ -5,6 +5,8 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <utility>
+
 ImageOutcome BatchOutput::WriteImage(int index, const wxString& inputPath, PhotoSource& photos)
 {
     if (!TakesImages())
@@ -19,8 +21,8 @@ ImageOutcome BatchOutput::WriteImage(int index, const wxString& inputPath, Photo
 
 LoadFunction LoadFunctionFor(const BatchOutput& output)
 {
-    return [render = output.Rendering()](const wxString& inputPath) {
-        return LoadAndRender(inputPath, render);
+    return [render = output.Rendering()](const wxString& inputPath, OpenedPhoto opened) {
+        return LoadAndRender(inputPath, render, std::move(opened));
     };
 }
 

@@ -4,6 +4,7 @@
 #include "batchrun/interruptsignals.h"
 #include "batchrun/outputpathguard.h"
 #include "csvoutput.h"
+#include "filedatamemory.h"
 #include "loadahead.h"
 #include "overwritedecision.h"
 #include "pdfreportoutput.h"
@@ -166,6 +167,7 @@ std::unique_ptr<BatchOutput> BatchRun::OpenSpreadsheet(wxString& lastFolder)
 
 std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) const
 {
+    ArrangeFileDataMemory();
     LoadFunction load = LoadFunctionFor(output);
     const int total = static_cast<int>(m_settings.inputFiles.size());
     const int loaders = std::min(m_settings.jobs, total);

@@ -1,13 +1,22 @@
 #include "csvtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace {
 
+/// A field holding any of these is quoted. One comparison a byte: a search
+/// for any of a set of characters costs several for each.
+bool NeedsQuotes(const std::string& field)
+{
+    return std::any_of(field.begin(), field.end(),
+                       [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+}
+
 void AppendCsvField(std::string& out, const std::string& field)
 {
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
+    if (!NeedsQuotes(field)) {
         out += field;
         return;
     }

@@ -8,25 +8,10 @@
 #include <wx/thread.h>
 
 #include <algorithm>
-#include <malloc.h>
 #include <mutex>
 #include <sys/stat.h>
 
 namespace {
-/// Buffers from this size on are mapped for themselves and given back to the
-/// system when freed. The C library otherwise raises this threshold to the
-/// largest buffer freed so far, and each loader thread then keeps its freed
-/// file data in a heap of its own: 8 loaders over 30 MB files held 250 MB
-/// where the window allows 64 MiB. 1 MiB keeps what a thread may hold small;
-/// a larger threshold measured no lower peak (bench/loader_memory.sh).
-constexpr int kOwnMappingFrom = 1024 * 1024;
-
-/// Makes freed file data go back to the system, once per process.
-void ReturnFreedFileData()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom); });
-}
 
 /// The file's size, as the bound on what loading it may hold; 0 when it
 /// cannot be examined (the load then reports why).
@@ -37,6 +22,7 @@ uint64_t LoadedBytesBound(const wxString& path)
         return 0;
     return static_cast<uint64_t>(info.st_size);
 }
+
 }  // namespace
 
 class LoadAhead::LoaderThread : public wxThread
@@ -60,7 +46,6 @@ private:
 std::unique_ptr<LoadAhead> LoadAhead::Start(const wxArrayString& inputs, int loaders,
                                             WorthLoadingAhead filter, LoadFunction load)
 {
-    ReturnFreedFileData();
     std::unique_ptr<LoadAhead> loadAhead(
         new LoadAhead(inputs, loaders, std::move(filter), std::move(load)));
     for (int i = 0; i < loaders; ++i) {
@@ -113,7 +98,7 @@ std::optional<std::string> LoadAhead::Load(int index, const wxString& inputPath)
     m_runWaitsFor = -1;
     if (slot.state == Slot::State::NotAhead) {
         lock.unlock();
-        return m_load(inputPath);
+        return m_load(inputPath, {});
     }
     std::optional<std::string> rendered = std::move(slot.rendered);
     const std::vector<LoggedMessage> messages = std::move(slot.messages);
@@ -241,7 +226,7 @@ void LoadAhead::LoadPhotos(ThreadLogCapture& log)
         std::optional<std::string> rendered;
         std::vector<LoggedMessage> messages;
         if (ahead) {
-            rendered = m_load(path);
+            rendered = m_load(path, {});
             messages = log.Take();
         }
 

@@ -8,15 +8,18 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <utility>
+
 std::string RenderSummaryBlock(const wxString&, const ExifRecord& record)
 {
     return RenderSummary(record);
 }
 
-std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto render)
+std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto render,
+                                         OpenedPhoto opened)
 {
     ExifRecord exif;
-    if (!LoadExifRecord(inputPath, exif)) {
+    if (!LoadExifRecord(inputPath, exif, std::move(opened))) {
         wxLogError(_("Error on input file: %s\n"), FileNameForMessage(inputPath));
         return std::nullopt;
     }

@@ -5,6 +5,8 @@
 
 #include "readhints.h"
 
+#include "exif/openedphoto.h"
+
 #include <wx/string.h>
 
 #include <functional>
@@ -21,14 +23,17 @@ using RenderPhoto = std::string (*)(const wxString& inputPath, const ExifRecord&
 /// The summary block as UTF-8: what every output but the spreadsheet writes.
 std::string RenderSummaryBlock(const wxString& inputPath, const ExifRecord& record);
 
-/// Loads one input and renders it; nothing when it does not load.
+/// Loads one input and renders it, from its file when it was opened ahead;
+/// nothing when it does not load.
 /// @note Runs concurrently: in every loader thread and in the run's thread
 /// at once, for different inputs. It may share nothing it changes.
-using LoadFunction = std::function<std::optional<std::string>(const wxString& inputPath)>;
+using LoadFunction =
+    std::function<std::optional<std::string>(const wxString& inputPath, OpenedPhoto opened)>;
 
 /// Loads the input into a fresh record and renders it; on failure logs the
 /// input error after the loader's own messages.
-std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto render);
+std::optional<std::string> LoadAndRender(const wxString& inputPath, RenderPhoto render,
+                                         OpenedPhoto opened = {});
 
 /// Says, in any thread, whether the output of an input will be written as
 /// things stand: only such inputs are worth loading ahead.
@@ -61,9 +66,10 @@ public:
 
     std::optional<std::string> Load(int index, const wxString& inputPath) override
     {
-        if (m_hints)
-            m_hints->Before(index);
-        return m_load(inputPath);
+        if (!m_hints)
+            return m_load(inputPath, {});
+        m_hints->Before(index);
+        return m_load(inputPath, m_hints->Take(index));
     }
     void Release(int) override {}
 

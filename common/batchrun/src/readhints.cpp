@@ -3,18 +3,17 @@
 #include "files/filenamebytes.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace {
 
-// Photos ahead of the run: enough for the disk to sort its seeks.
-constexpr int kWindow = 16;
 // The bytes the parse of a typical photo reads, its Exif segment.
 constexpr off_t kHeadBytes = 64 * 1024;
+// The page with the end of the image, read for photos whose Exif segment
+// holds no end marker.
+constexpr off_t kTailBytes = 4 * 1024;
 // Once photos are found cached, at most one in this many is probed.
 constexpr int kWidestSpacing = 64;
 
@@ -31,22 +30,17 @@ bool FirstPageCached(int fd)
     return cached;
 }
 
-/// Starts reading the file's head unless it is cached. True when it was.
-bool HintHead(const wxString& path)
+/// Starts reading the photo's head and its last page unless it is cached.
+/// True when it was (or there is nothing to read).
+bool HintReads(const OpenedPhoto& photo)
 {
-    const wxCharBuffer name = FileNameBytes(path);
-    struct stat seen;
-    // A device or pipe is not opened: opening one can have side effects.
-    if (stat(name, &seen) != 0 || !S_ISREG(seen.st_mode) || seen.st_size == 0)
+    if (!photo.IsOpen() || photo.Size() == 0 || FirstPageCached(photo.Descriptor()))
         return true;
-    const int fd = open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
-    const bool cached = FirstPageCached(fd);
-    if (!cached)
-        posix_fadvise(fd, 0, kHeadBytes, POSIX_FADV_WILLNEED);
-    close(fd);
-    return cached;
+    posix_fadvise(photo.Descriptor(), 0, kHeadBytes, POSIX_FADV_WILLNEED);
+    if (photo.Size() > kHeadBytes)
+        posix_fadvise(photo.Descriptor(), std::max(kHeadBytes, photo.Size() - kTailBytes),
+                      kTailBytes, POSIX_FADV_WILLNEED);
+    return false;
 }
 
 }  // namespace
@@ -59,9 +53,22 @@ void ReadHints::Before(int index)
             --m_skip;
             continue;
         }
-        m_spacing = HintHead(m_inputs[static_cast<size_t>(m_next)])
-                        ? std::min(2 * m_spacing, kWidestSpacing)
-                        : 1;
+        OpenedPhoto photo = OpenedPhoto::Open(FileNameBytes(m_inputs[static_cast<size_t>(m_next)]));
+        const bool cached = HintReads(photo);
+        m_spacing = cached ? std::min(2 * m_spacing, kWidestSpacing) : 1;
         m_skip = m_spacing - 1;
+        // A photo read from the cache is opened again at its turn, as
+        // without hints; one being fetched stays open for its load.
+        if (!cached)
+            m_opened[static_cast<size_t>(m_next) % m_opened.size()] = {m_next, std::move(photo)};
     }
+}
+
+OpenedPhoto ReadHints::Take(int index)
+{
+    Opened& opened = m_opened[static_cast<size_t>(index) % m_opened.size()];
+    if (opened.index != index)
+        return {};
+    opened.index = -1;
+    return std::move(opened.photo);
 }

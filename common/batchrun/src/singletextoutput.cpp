@@ -3,6 +3,8 @@
 #include "exif/textwriter.h"
 #include "files/crlftextfile.h"
 
+#include <string>
+
 bool SingleTextOutput::Open(const wxString& path)
 {
     m_path = path;
@@ -18,10 +20,12 @@ ImageOutcome SingleTextOutput::WriteRendered(const wxString&, const std::string&
 {
     // Each image starts a new printed page; a break after the last image
     // would end the file with an empty page.
+    static const std::string pageBreak = "\f\n";
+    static const std::string ruleLine = kSummaryRuleLine + "\n";
     if (m_imageWritten)
-        WriteTextWithCrLf(m_file.File(), "\f\n");
+        WriteUtf8WithCrLf(m_file.File(), pageBreak);
     m_imageWritten = true;
-    WriteTextWithCrLf(m_file.File(), wxString::FromAscii(kSummaryRuleLine.c_str()) + "\n");
+    WriteUtf8WithCrLf(m_file.File(), ruleLine);
     if (!WriteSummaryText(m_file.File(), summary)) {
         ReportOutputError(m_path);
         m_failureReported = true;

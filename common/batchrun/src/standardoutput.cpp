@@ -14,16 +14,20 @@ ImageOutcome StandardOutput::WriteRendered(const wxString&, const std::string& s
 {
     // The single text file's rule line and the empty line after the block,
     // with plain line feeds and no page breaks: what a pipe expects.
-    std::string bytes = kSummaryRuleLine;
-    bytes += '\n';
+    static const std::string ruleLine = kSummaryRuleLine + "\n";
+    static const std::string lineEnd = "\n";
     // A photo's text must not set the terminal's title or clear its screen.
-    bytes += m_onTerminal ? TextForTerminal(summary) : summary;
-    bytes += '\n';
-    if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
+    if (Write(ruleLine) && (m_onTerminal ? Write(TextForTerminal(summary)) : Write(summary)) &&
+        Write(lineEnd))
         return ImageOutcome::Extracted;
     ReportOutputError(kStandardOutputName);
     m_failureReported = true;
     return ImageOutcome::StopRun;
+}
+
+bool StandardOutput::Write(const std::string& bytes)
+{
+    return std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size();
 }
 
 bool StandardOutput::Finish()

@@ -7,6 +7,7 @@
 #include "batchoutput.h"
 
 #include <cstdio>
+#include <string>
 
 /// How standard output is named in the output error message.
 inline constexpr char kStandardOutputName[] = "standard output";
@@ -22,6 +23,9 @@ public:
     bool Finish() override;
 
 private:
+    /// Puts the bytes into the stream's buffer; false when they did not all go.
+    bool Write(const std::string& bytes);
+
     FILE* m_stream;
     bool m_onTerminal;               ///< the stream shows on a terminal
     bool m_failureReported = false;  ///< a failed write was logged already

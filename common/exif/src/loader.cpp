@@ -7,50 +7,13 @@
 #include "openfileloader.h"
 #include "sourceparser.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <limits>
 #include <memory>
 #include <new>
-#include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-/// A file opened for reading, closed when it goes out of scope. A FIFO that
-/// took the name since it was examined is opened without waiting for a
-/// writer, and a terminal does not become the controlling one.
-class OpenFile
-{
-public:
-    explicit OpenFile(const char* name)
-        : m_fd(open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC))
-    {
-    }
-    ~OpenFile()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-
-    int Descriptor() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-/// True when the open file is the regular file examined before it was
-/// opened, not whatever was swapped in under its name meanwhile.
-bool IsFileSeen(int fd, const struct stat& seen)
-{
-    struct stat opened;
-    return fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_dev == seen.st_dev &&
-           opened.st_ino == seen.st_ino;
-}
 
 /// The size of an open file, found by seeking to its end (reads go by
 /// offset, so the position does not matter); negative when it has none.
@@ -115,7 +78,11 @@ wxString FullName(const wxString& path)
 
 bool LoadOpenFile(int fd, ExifRecord& record)
 {
-    const int64_t size = OpenFileSize(fd);
+    return LoadOpenFile(fd, OpenFileSize(fd), record);
+}
+
+bool LoadOpenFile(int fd, int64_t size, ExifRecord& record)
+{
     if (size < 0 || static_cast<uint64_t>(size) > std::numeric_limits<uint32_t>::max()) {
         FileImage image;
         return ReadFileImage(fd, image);  // reports the size as a read error
@@ -136,36 +103,41 @@ bool LoadOpenFile(int fd, ExifRecord& record)
     return result == ParseResult::Ok;
 }
 
-bool LoadExifRecord(const wxString& path, ExifRecord& record)
+namespace {
+
+/// Logs why the name was not opened.
+void LogNotOpened(const wxString& path, const OpenedPhoto& photo)
+{
+    switch (photo.WhyNotOpen()) {
+    case OpenedPhoto::Failure::NotFound:
+        LogFileNotFound(path);
+        break;
+    case OpenedPhoto::Failure::StatFailed:
+        LogOpenFailed(path, photo.Error());
+        break;
+    case OpenedPhoto::Failure::NotRegular:
+        LogNotRegularFile(path);
+        break;
+    case OpenedPhoto::Failure::OpenFailed:
+    case OpenedPhoto::Failure::NotTried:
+        LogOpenFailed(path);
+        break;
+    }
+}
+
+}  // namespace
+
+bool LoadExifRecord(const wxString& path, ExifRecord& record, OpenedPhoto opened)
 {
     record = ExifRecord{};
-    const wxCharBuffer name = FileNameBytes(path);
-    // Through links: a folder, device or pipe is not a photo, and opening
-    // one could block or have side effects, so it is refused unopened.
-    struct stat seen;
-    if (stat(name, &seen) != 0) {
-        // Only a name that is not there is not found; a folder on the way
-        // that may not be searched hides one that may well exist.
-        if (errno == ENOENT || errno == ENOTDIR)
-            LogFileNotFound(path);
-        else
-            LogOpenFailed(path, errno);
-        return false;
+    if (!opened.IsOpen()) {
+        opened = OpenedPhoto::Open(FileNameBytes(path));
+        if (!opened.IsOpen()) {
+            LogNotOpened(path, opened);
+            return false;
+        }
     }
-    if (!S_ISREG(seen.st_mode)) {
-        LogNotRegularFile(path);
-        return false;
-    }
-    const OpenFile file(name);
-    if (file.Descriptor() < 0) {
-        LogOpenFailed(path);
-        return false;
-    }
-    if (!IsFileSeen(file.Descriptor(), seen)) {
-        LogNotRegularFile(path);
-        return false;
-    }
-    const bool loaded = LoadOpenFile(file.Descriptor(), record);
+    const bool loaded = LoadOpenFile(opened.Descriptor(), opened.Size(), record);
     if (loaded)
         record.fileName = AsciiFileName(FullName(path));
     return loaded;

@@ -7,6 +7,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -151,53 +152,92 @@ bool IsFolder(const wxString& path)
     return stat(FileNameBytes(path), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+/// Adds the files that paths name, one at a time, and lists them at the end.
+class InputCollector
+{
+public:
+    InputCollector(bool recursive, HiddenEntries hidden)
+        : m_folder(WorkingFolder()), m_folderError(errno), m_recursive(recursive), m_hidden(hidden)
+    {
+    }
+
+    void Add(const wxString& path);
+
+    /// The files sorted by character code, each once.
+    InputFiles Finish();
+
+private:
+    InputFiles m_inputs;
+    const wxString m_folder;
+    const int m_folderError;
+    const bool m_recursive;
+    const HiddenEntries m_hidden;
+};
+
+void InputCollector::Add(const wxString& path)
+{
+    const bool relative = !path.StartsWith(wxS("/"));
+    if (relative && m_folder.empty()) {
+        wxLogSysError(m_folderError,
+                      _("Error - cannot resolve a path from the working folder:\n%s"),
+                      FileNameForMessage(path));
+        ++m_inputs.unreadable;
+        return;
+    }
+    const wxString inFolder = relative ? m_folder + wxS("/") + path : path;
+    const wxString absolute = IsNormalAbsolute(inFolder) ? inFolder : AbsolutePath(path);
+    if (!IsFolder(absolute)) {
+        m_inputs.files.Add(absolute);
+        return;
+    }
+    wxDir listing;
+    {
+        wxLogNull quiet;  // reported below, with the reason
+        listing.Open(absolute);
+    }
+    if (!listing.IsOpened()) {
+        ReportUnreadableFolder({absolute, ListingError(absolute)});
+        ++m_inputs.unreadable;
+        return;
+    }
+    PhotoCollector collector(m_inputs.files, m_recursive);
+    // Links to folders are not followed, so that a link to a parent
+    // cannot make the walk endless.
+    const int hiddenFlag = m_hidden == HiddenEntries::Include ? wxDIR_HIDDEN : 0;
+    listing.Traverse(collector, wxEmptyString,
+                     wxDIR_FILES | wxDIR_DIRS | hiddenFlag | wxDIR_NO_FOLLOW);
+    for (const UnreadableFolder& unreadable : collector.Unreadable())
+        ReportUnreadableFolder(unreadable);
+    m_inputs.unreadable += static_cast<int>(collector.Unreadable().size());
+}
+
+InputFiles InputCollector::Finish()
+{
+    // In place: a list of thousands of paths is not copied.
+    wxArrayString& files = m_inputs.files;
+    files.Sort();
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    InputFiles inputs;
+    inputs.files.swap(files);
+    inputs.unreadable = m_inputs.unreadable;
+    return inputs;
+}
+
 }  // namespace
 
 InputFiles CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenEntries hidden)
 {
-    InputFiles inputs;
-    const wxString folder = WorkingFolder();
-    const int folderError = errno;
-    for (const wxString& path : paths) {
-        const bool relative = !path.StartsWith(wxS("/"));
-        if (relative && folder.empty()) {
-            wxLogSysError(folderError,
-                          _("Error - cannot resolve a path from the working folder:\n%s"),
-                          FileNameForMessage(path));
-            ++inputs.unreadable;
-            continue;
-        }
-        const wxString inFolder = relative ? folder + wxS("/") + path : path;
-        const wxString absolute = IsNormalAbsolute(inFolder) ? inFolder : AbsolutePath(path);
-        if (!IsFolder(absolute)) {
-            inputs.files.Add(absolute);
-            continue;
-        }
-        wxDir listing;
-        {
-            wxLogNull quiet;  // reported below, with the reason
-            listing.Open(absolute);
-        }
-        if (!listing.IsOpened()) {
-            ReportUnreadableFolder({absolute, ListingError(absolute)});
-            ++inputs.unreadable;
-            continue;
-        }
-        PhotoCollector collector(inputs.files, recursive);
-        // Links to folders are not followed, so that a link to a parent
-        // cannot make the walk endless.
-        const int hiddenFlag = hidden == HiddenEntries::Include ? wxDIR_HIDDEN : 0;
-        listing.Traverse(collector, wxEmptyString,
-                         wxDIR_FILES | wxDIR_DIRS | hiddenFlag | wxDIR_NO_FOLLOW);
-        for (const UnreadableFolder& unreadable : collector.Unreadable())
-            ReportUnreadableFolder(unreadable);
-        inputs.unreadable += static_cast<int>(collector.Unreadable().size());
-    }
-    inputs.files.Sort();
-    wxArrayString unique;
-    for (const wxString& file : inputs.files)
-        if (unique.empty() || unique.Last() != file)
-            unique.Add(file);
-    inputs.files = unique;
-    return inputs;
+    InputCollector collector(recursive, hidden);
+    for (const wxString& path : paths)
+        collector.Add(path);
+    return collector.Finish();
+}
+
+InputFiles CollectInputFiles(const std::vector<const char*>& paths, bool recursive,
+                             HiddenEntries hidden)
+{
+    InputCollector collector(recursive, hidden);
+    for (const char* path : paths)
+        collector.Add(FileNameFromBytes(path));
+    return collector.Finish();
 }

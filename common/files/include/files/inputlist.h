@@ -4,6 +4,8 @@
 
 #include <wx/arrstr.h>
 
+#include <vector>
+
 /// Whether walking a folder takes entries whose names begin with ".".
 enum class HiddenEntries
 {
@@ -31,6 +33,11 @@ struct InputFiles
 /// @note hidden applies inside folders only: a hidden file or folder named
 /// in paths itself is always taken.
 InputFiles CollectInputFiles(const wxArrayString& paths, bool recursive, HiddenEntries hidden);
+
+/// The same for paths as the system gives them (the bytes of the command
+/// line's arguments), each decoded once as the names rule says.
+InputFiles CollectInputFiles(const std::vector<const char*>& paths, bool recursive,
+                             HiddenEntries hidden);
 
 /// The absolute, normalized form of a path ("." and ".." resolved, "~" and
 /// "$NAME" kept as names); a trailing separator is dropped.
