@@ -131,8 +131,9 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
         return OpenSingleOutput(std::make_unique<SingleTextOutput>(),
                                 _("Text Files (*.txt)|*.txt||"), lastFolder);
     if (m_settings.outputType == OUTPUT_SINGLE_PDF)
-        return OpenDocumentOutput(DocumentType::PdfReport, m_settings.creator,
-                                  ChooseSingleOutputPath(_("PDF Files (*.pdf)|*.pdf||"), lastFolder));
+        return OpenDocumentOutput(
+            DocumentType::PdfReport, m_settings.creator,
+            ChooseSingleOutputPath(_("PDF Files (*.pdf)|*.pdf||"), lastFolder));
     if (m_settings.outputType == OUTPUT_SINGLE_CSV)
         return OpenSingleOutput(std::make_unique<CsvOutput>(), _("CSV Files (*.csv)|*.csv||"),
                                 lastFolder);

@@ -19,7 +19,7 @@ enum class DocumentType
 /// opened it is returned all the same, after logging why, and takes no image.
 /// The caller owns the output.
 using OpenDocumentFunction = BatchOutput* (*)(DocumentType type, const wxString& creator,
-                                             const wxString& path);
+                                              const wxString& path);
 
 /// The module's name for that function.
 inline constexpr const char kOpenDocumentSymbol[] = "vantrell_open_document";

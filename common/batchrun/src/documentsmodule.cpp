@@ -19,8 +19,8 @@ BatchOutput* Opened(const wxString& creator, const wxString& path)
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) BatchOutput* vantrell_open_document(
-    DocumentType type, const wxString& creator, const wxString& path)
+extern "C" __attribute__((visibility("default"))) BatchOutput*
+vantrell_open_document(DocumentType type, const wxString& creator, const wxString& path)
 {
     if (type == DocumentType::PdfReport)
         return Opened<PdfReportOutput>(creator, path);
