@@ -26,10 +26,16 @@ function(vantrell_install_gzipped source destination component)
 endfunction()
 
 # vantrell_install_program(TARGET DESTINATION COMPONENT) installs the program
-# TARGET. When the install strips (cpack does), the compiler's version notes
-# go as well, as Debian's own packaging strips them.
+# TARGET.
 function(vantrell_install_program target destination component)
   install(TARGETS ${target} RUNTIME DESTINATION ${destination} COMPONENT ${component})
+  vantrell_drop_compiler_notes(${target} ${destination} ${component})
+endfunction()
+
+# vantrell_drop_compiler_notes(TARGET DESTINATION COMPONENT): when the install
+# strips (cpack does), the compiler's version notes go from the installed
+# TARGET as well, as Debian's own packaging strips them.
+function(vantrell_drop_compiler_notes target destination component)
   set(installed "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/$<TARGET_FILE_NAME:${target}>")
   install(CODE "if(CMAKE_INSTALL_DO_STRIP)
   execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment \"${installed}\"

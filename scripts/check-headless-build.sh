@@ -31,4 +31,13 @@ loaded="$(ldd "$cli")"
 if grep -Eq "$gui_library" <<<"$loaded"; then
   fail "$cli loads a GUI library: $(grep -E "$gui_library" <<<"$loaded" | awk '{print $1}' | tr '\n' ' ')"
 fi
+# The PDF report's and the workbook's libraries come with the documents
+# module, loaded only for those outputs; the module needs no GUI library either.
+if grep -Eq 'hpdf|xlsxwriter|libz\.|xml' <<<"$needed"; then
+  fail "$cli links a documents library: $(tr '\n' ' ' <<<"$needed")"
+fi
+module="$build/common/batchrun/vantrell-documents.so"
+if ldd "$module" | grep -Eq "$gui_library"; then
+  fail "$module loads a GUI library"
+fi
 echo "headless build checked: vantrell-cli needs $(tr '\n' ' ' <<<"$needed")"

@@ -83,6 +83,12 @@ if dpkg-deb -f "$cli_deb" Depends | grep -Eq 'gtk|libx11|libwayland|libgdk'; the
   fail "vantrell-cli depends on a GUI library: $(dpkg-deb -f "$cli_deb" Depends)"
 fi
 dpkg-deb -f "$gui_deb" Depends | grep -q libwxgtk || fail "vantrell: no GUI library dependency"
+# The documents module's libraries, found in the module.
+for deb in "$cli_deb" "$gui_deb"; do
+  for library in libhpdf libxlsxwriter; do
+    dpkg-deb -f "$deb" Depends | grep -q "$library" || fail "$deb: no dependency on $library"
+  done
+done
 
 # Contents: each package holds its files and nothing of the other's.
 contents() { dpkg-deb -c "$1" | awk '{print $6}' | sed 's|^\./|/|' | sort; }
@@ -94,9 +100,14 @@ expect_files() {
     grep -qx "$file" "$work/contents" || fail "$deb lacks $file"
   done
 }
+# Each package has its own copy of the documents module, where its program
+# looks for it.
+libdir="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 expect_files "$cli_deb" /usr/bin/vantrell-cli /usr/share/man/man1/vantrell-cli.1.gz \
+  "$libdir/vantrell-cli/vantrell-documents.so" \
   /usr/share/doc/vantrell-cli/copyright /usr/share/doc/vantrell-cli/changelog.gz
 expect_files "$gui_deb" /usr/bin/vantrell /usr/libexec/vantrell/vantrell-crashreport \
+  "$libdir/vantrell/vantrell-documents.so" \
   /usr/share/man/man1/vantrell.1.gz /usr/share/applications/vantrell.desktop \
   /usr/share/icons/hicolor/16x16/apps/vantrell.png /usr/share/icons/hicolor/32x32/apps/vantrell.png \
   /usr/share/icons/hicolor/48x48/apps/vantrell.png /usr/share/icons/hicolor/scalable/apps/vantrell.svg \
@@ -135,6 +146,13 @@ dpkg-deb -x "$cli_deb" "$cli"
 dpkg-deb -x "$gui_deb" "$gui"
 
 [ "$("$cli/usr/bin/vantrell-cli" --version)" = "Vantrell v$version" ] || fail "vantrell-cli --version"
+# The PDF report and the workbook: the module is found where installed.
+"$build/tests/robustness/vantrell_make_mixed_batch" "$work" 1 >/dev/null
+for option in --pdf --xlsx; do
+  "$cli/usr/bin/vantrell-cli" -q "$option" "$work/photos.${option#--}" "$work/00000.jpg" \
+    || fail "vantrell-cli $option"
+  [ -s "$work/photos.${option#--}" ] || fail "vantrell-cli $option wrote nothing"
+done
 
 desktop="$gui/usr/share/applications/vantrell.desktop"
 desktop-file-validate "$desktop" || fail "desktop entry"

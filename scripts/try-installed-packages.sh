@@ -39,6 +39,12 @@ apt-get install -y -qq "$build/packages/vantrell-cli_${version}_$architecture.de
 "$build/tests/robustness/vantrell_make_mixed_batch" "$work" 1 >/dev/null
 /usr/bin/vantrell-cli "$work/00000.jpg" >"$work/summary.txt"
 grep -q '^Camera make *: Make 0' "$work/summary.txt" || fail "vantrell-cli wrote no summary"
+# The PDF report and the workbook: the module is found where installed.
+for option in --pdf --xlsx; do
+  /usr/bin/vantrell-cli -q "$option" "$work/photos.${option#--}" "$work/00000.jpg" \
+    || fail "vantrell-cli $option"
+  [ -s "$work/photos.${option#--}" ] || fail "vantrell-cli $option wrote nothing"
+done
 # The installed catalog: the help in French, the summary's labels still English.
 LC_ALL= LANGUAGE= LANG=fr_FR.UTF-8 /usr/bin/vantrell-cli --help | grep -q 'afficher cette aide' ||
   fail "vantrell-cli found no French catalog"

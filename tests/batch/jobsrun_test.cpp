@@ -335,7 +335,10 @@ TEST_P(UnopenedOutputWithLoaders, ReadsNoInput)
             }
             return scripted;
         };
-        ScriptedHost inRunThread = host(), withLoaders = host();
+        ScriptedHost loadsModule = host(), inRunThread = host(), withLoaders = host();
+        // The process's first run of a PDF loads the documents module, whose
+        // libraries are read then: no input.
+        TraceRun(settings, 1, loadsModule);
         const RunTrace expected = TraceRun(settings, 1, inRunThread);
         const RunTrace actual = TraceRun(settings, 8, withLoaders);
         ExpectSameRun(expected, actual);

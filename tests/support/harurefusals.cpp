@@ -3,16 +3,40 @@
 #include <hpdf.h>
 
 #include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 HaruRefusals g_haruRefusals;
 
 namespace {
 
-/// The library's own function of that name, found past this binary.
+/// The library's own function of that name: past this binary where the
+/// binary links the library, else in the library the documents module
+/// brought in (not in the global scope, which RTLD_NEXT searches).
 template <typename Function>
 Function LibraryFunction(const char* name)
 {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+    struct Search
+    {
+        const char* name;
+        void* function;
+    } search = {name, dlsym(RTLD_NEXT, name)};
+    if (!search.function) {
+        dl_iterate_phdr(
+            [](dl_phdr_info* info, size_t, void* data) {
+                auto* search = static_cast<Search*>(data);
+                if (!std::strstr(info->dlpi_name, "/libhpdf"))
+                    return 0;
+                if (void* library = dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD)) {
+                    search->function = dlsym(library, search->name);
+                    dlclose(library);  // only the reference NOLOAD added
+                }
+                return 1;
+            },
+            &search);
+    }
+    return reinterpret_cast<Function>(search.function);
 }
 
 }  // namespace

@@ -4,14 +4,13 @@
 #include "batchrun/interruptsignals.h"
 #include "batchrun/outputpathguard.h"
 #include "csvoutput.h"
+#include "documentsloader.h"
 #include "filedatamemory.h"
 #include "loadahead.h"
 #include "overwritedecision.h"
-#include "pdfreportoutput.h"
 #include "separatetextoutput.h"
 #include "singletextoutput.h"
 #include "standardoutput.h"
-#include "workbookoutput.h"
 
 #include "files/filechecks.h"
 #include "files/filenamebytes.h"
@@ -133,14 +132,16 @@ std::unique_ptr<BatchOutput> BatchRun::OpenOutput(wxString& lastFolder)
         return OpenSingleOutput(std::make_unique<SingleTextOutput>(),
                                 _("Text Files (*.txt)|*.txt||"), lastFolder);
     if (m_settings.outputType == OUTPUT_SINGLE_PDF)
-        return OpenSingleOutput(std::make_unique<PdfReportOutput>(m_settings.creator),
-                                _("PDF Files (*.pdf)|*.pdf||"), lastFolder);
+        return OpenDocumentOutput(
+            DocumentType::PdfReport, m_settings.creator,
+            ChooseSingleOutputPath(_("PDF Files (*.pdf)|*.pdf||"), lastFolder));
     if (m_settings.outputType == OUTPUT_SINGLE_CSV)
         return OpenSingleOutput(std::make_unique<CsvOutput>(), _("CSV Files (*.csv)|*.csv||"),
                                 lastFolder);
     if (m_settings.outputType == OUTPUT_SINGLE_XLSX)
-        return OpenSingleOutput(std::make_unique<WorkbookOutput>(m_settings.creator),
-                                _("Excel Workbook (*.xlsx)|*.xlsx||"), lastFolder);
+        return OpenDocumentOutput(
+            DocumentType::Workbook, m_settings.creator,
+            ChooseSingleOutputPath(_("Excel Workbook (*.xlsx)|*.xlsx||"), lastFolder));
     if (m_settings.outputType == OUTPUT_SINGLE_SPREADSHEET)
         return OpenSpreadsheet(lastFolder);
     m_outputPlace = m_settings.outputFolder;
@@ -159,10 +160,7 @@ std::unique_ptr<BatchOutput> BatchRun::OpenSpreadsheet(wxString& lastFolder)
         csv->Open(path);
         return csv;
     }
-    auto workbook = std::make_unique<WorkbookOutput>(m_settings.creator);
-    if (!path.empty())
-        workbook->Open(path);
-    return workbook;
+    return OpenDocumentOutput(DocumentType::Workbook, m_settings.creator, path);
 }
 
 std::unique_ptr<PhotoSource> BatchRun::PhotosFor(const BatchOutput& output) const

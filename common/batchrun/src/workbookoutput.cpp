@@ -83,7 +83,9 @@ bool WorkbookOutput::Open(const wxString& path)
         return false;
     // The library opens a file by name and seeks in it: it reopens the
     // temporary file through its descriptor.
-    m_target = "/proc/self/fd/" + std::to_string(fileno(m_file.File().fp()));
+    char target[32];
+    std::snprintf(target, sizeof target, "/proc/self/fd/%d", fileno(m_file.File().fp()));
+    m_target = target;
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
     m_workbook = WithoutLibraryTrace([&] { return workbook_new_opt(m_target.c_str(), &options); });
