@@ -4,12 +4,15 @@
 # module that loads, --pdf and --xlsx end as for a file that cannot be
 # created: the system's reason, an output error, nothing counted, no file.
 #
-#   documents_module.sh VANTRELL_CLI MAKE_MIXED_BATCH
+#   documents_module.sh VANTRELL_CLI MAKE_MIXED_BATCH LIBDIR_FROM_BINDIR
+#
+# LIBDIR_FROM_BINDIR: the library folder relative to the programs' folder,
+# as the build installs them (../lib/<multiarch> for the packages).
 set -euo pipefail
 cli="$1"
 make_batch="$2"
+libdir="$3"
 module="$(dirname "$cli")/vantrell-documents.so"
-libdir="lib/$(gcc -print-multiarch)"
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantrell-module-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -45,7 +48,7 @@ place() {
 program="$work/prefix/bin/vantrell-cli"
 
 for option in --pdf --xlsx; do
-  for where in vantrell-documents.so "../$libdir/vantrell-cli/vantrell-documents.so"; do
+  for where in vantrell-documents.so "$libdir/vantrell-cli/vantrell-documents.so"; do
     place "$module" "$where"
     run "$program" "$option"
     [ "$status" -eq 0 ] && [ -s "$output" ] || fail "$option with the module at $where: $status $err"
