@@ -216,7 +216,10 @@ InputFiles InputCollector::Finish()
     // In place: a list of thousands of paths is not copied.
     wxArrayString& files = m_inputs.files;
     files.Sort();
-    files.erase(std::unique(files.begin(), files.end()), files.end());
+    const auto duplicates = std::unique(files.begin(), files.end());
+    // The toolkit's array refuses to erase an empty range at its end.
+    if (duplicates != files.end())
+        files.erase(duplicates, files.end());
     InputFiles inputs;
     inputs.files.swap(files);
     inputs.unreadable = m_inputs.unreadable;
