@@ -117,6 +117,33 @@ INSTANTIATE_TEST_SUITE_P(
                      0}),
     [](const testing::TestParamInfo<SeparateCase>& info) { return info.param.what; });
 
+// The output's name, in a folder of its own, is another name of an input:
+// the name is judged by the file it leads to before anything else.
+TEST(OutputIsInput, OutputNameLinkedToAnInputStopsBeforeWriting)
+{
+    for (const bool symbolic : {false, true}) {
+        SCOPED_TRACE(symbolic ? "symbolic link" : "hard link");
+        LogCapture log;
+        TempDir dir;
+        TempDir out;
+        wxArrayString inputs;
+        inputs.push_back(dir.Write("photo.jpg", PhotoOf("photo.jpg")));
+        inputs.push_back(dir.Write("notes.txt", "my notes\n"));
+        const std::vector<std::string> before = BytesOf(inputs);
+        const wxString outputName = out.File("photo.jpg.exifdata.txt");
+        ASSERT_EQ(0, (symbolic ? symlink : link)(inputs[1].fn_str(), outputName.fn_str()));
+
+        BatchSettings settings;
+        settings.inputFiles = inputs;
+        settings.outputFolder = out.Path();
+        ScriptedHost host;
+
+        const BatchResult result = BatchRun(settings, host).Execute();
+
+        ExpectStoppedUntouched(result, host, log, inputs, before);
+    }
+}
+
 class SingleOutputIsInput : public testing::TestWithParam<int>
 {
 };

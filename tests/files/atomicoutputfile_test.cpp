@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/filefn.h>
 #include <wx/filename.h>
 
 #include <csignal>
@@ -78,6 +79,35 @@ TEST_P(AtomicOutput, NewFileAppearsOnlyWhenCommitted)
     const mode_t mask = umask(0);
     umask(mask);
     EXPECT_EQ(0666 & ~mask, ModeOf(path));
+}
+
+// However the name is spelled, the file is made in the folder the system
+// finds for it and appears under the name's last part.
+TEST_P(AtomicOutput, EverySpellingOfTheNameLandsWhereTheSystemPutsIt)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(m_dir.File("sub")));
+    const wxString cwd = wxGetCwd();
+    ASSERT_TRUE(wxSetWorkingDirectory(m_dir.Path()));
+    const struct
+    {
+        wxString given, lands;
+    } cases[] = {
+        {"bare.txt", "bare.txt"},
+        {"sub//double.txt", "sub/double.txt"},
+        {"./sub/./dots.txt", "sub/dots.txt"},
+        {m_dir.File("sub/../up.txt"), "up.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given.utf8_string());
+        AtomicOutputFile file;
+        OpenAndWrite(file, c.given);
+        EXPECT_EQ(AtomicOutputFile::Placed::Done,
+                  file.Commit(AtomicOutputFile::Durability::Cached));
+        EXPECT_EQ(kNew, ReadFileBytes(m_dir.File(c.lands)));
+    }
+    ASSERT_TRUE(wxSetWorkingDirectory(cwd));
+    EXPECT_EQ((std::vector<wxString>{"bare.txt", "up.txt"}), FileNamesIn(m_dir.Path()));
+    EXPECT_EQ((std::vector<wxString>{"dots.txt", "double.txt"}), FileNamesIn(m_dir.File("sub")));
 }
 
 // The user's yes replaces the file by a new one: a reader sees the old bytes

@@ -64,7 +64,7 @@ TEST(FileNameText, TrimmingRemovesOnlyCharactersOfTheSet)
 {
     struct Case
     {
-        wxString text, chars, leading, trailing;
+        std::string text, chars, leading, trailing;
     };
     const Case cases[] = {
         {"__a_b__", "_", "a_b__", "__a_b"},
@@ -73,11 +73,11 @@ TEST(FileNameText, TrimmingRemovesOnlyCharactersOfTheSet)
         {"", "_", "", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.utf8_string() + " / " + c.chars.utf8_string());
-        wxString leading = c.text;
+        SCOPED_TRACE(c.text + " / " + c.chars);
+        std::string leading = c.text;
         TrimLeadingChars(leading, c.chars);
         EXPECT_EQ(leading, c.leading);
-        wxString trailing = c.text;
+        std::string trailing = c.text;
         TrimTrailingChars(trailing, c.chars);
         EXPECT_EQ(trailing, c.trailing);
     }

@@ -76,3 +76,22 @@ TEST(NormalizedPath, ResolvesDotsAndMakesAbsoluteButNeverExpandsNames)
         EXPECT_EQ(NormalizedExt(c.path), c.ext);
     }
 }
+
+TEST(NormalizedPath, AgreesWithTheToolkitOnPathsNormalAlreadyAndNearlySo)
+{
+    // Absolute paths on either side of the line between those given back as
+    // they are and those the toolkit has to normalize.
+    const wxString paths[] = {
+        "/a/b.jpg", "/a/.hidden", "/a/..b",   "/a/b..",          "/a/...",  "/a/.../b", "/a/x.",
+        "/a/~b",    "/~",         "/a/$HOME", "/a/b c",          "/a\\b/c", "/a//b",    "/a/b/",
+        "/a/./b",   "/a/../b",    "/a/.",     "/a/..",           "/..",     "/.",       "/",
+        "//a",      "/a/b/./",    "/a/.b/.",  "/a/b/../../../c",
+    };
+    for (const wxString& path : paths) {
+        SCOPED_TRACE("'" + path.utf8_string() + "'");
+        wxFileName expected(path);
+        ASSERT_TRUE(expected.Normalize(wxPATH_NORM_DOTS | wxPATH_NORM_ABSOLUTE));
+        EXPECT_EQ(NormalizedPath(path), expected.GetFullPath());
+        EXPECT_EQ(NormalizedFullName(path), expected.GetFullName());
+    }
+}

@@ -13,7 +13,15 @@ OverwriteChoice OverwriteDecision::Decide(const wxFileName& outputFile, WriteChe
 {
     if (m_forAllFiles)
         return m_choiceForAll;
-    if (!outputFile.FileExists())
+    return Decide(outputFile, check, outputFile.FileExists());
+}
+
+OverwriteChoice OverwriteDecision::Decide(const wxFileName& outputFile, WriteCheck check,
+                                          bool exists)
+{
+    if (m_forAllFiles)
+        return m_choiceForAll;
+    if (!exists)
         return OverwriteChoice::Yes;
     if (check == WriteCheck::BeforeAsking && !CanWriteFile(outputFile))
         return OverwriteChoice::No;

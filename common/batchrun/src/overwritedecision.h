@@ -26,6 +26,9 @@ public:
     /// not; otherwise a name nothing is at is written, and about an existing
     /// file the host is asked.
     OverwriteChoice Decide(const wxFileName& outputFile, WriteCheck check);
+    /// As above, for a caller that has just examined the name: exists says
+    /// whether a file is there.
+    OverwriteChoice Decide(const wxFileName& outputFile, WriteCheck check, bool exists);
 
     /// Carries a choice out on the output's name. True to write under
     /// outputFile, which for KeepNumbered now names the first free numbered

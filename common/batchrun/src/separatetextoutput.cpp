@@ -5,7 +5,7 @@
 #include "folderentries.h"
 
 #include "exif/textwriter.h"
-#include "files/filechecks.h"
+#include "files/filemessages.h"
 #include "files/filenamebytes.h"
 #include "files/filenamecleaning.h"
 #include "files/numberedname.h"
@@ -13,40 +13,97 @@
 
 #include <wx/log.h>
 
+#include <sys/stat.h>
+
+namespace {
+/// What one lstat finds at an output name. A link is judged as the link it
+/// is, but its identity is that of the file it leads to, as FileIdOf gives it.
+struct OutputEntry
+{
+    bool exists = false;
+    bool regular = false;
+    std::optional<FileId> id;
+};
+
+OutputEntry ExamineOutputName(const wxString& path)
+{
+    const wxCharBuffer bytes = FileNameBytes(path);
+    struct stat info;
+    OutputEntry entry;
+    if (lstat(bytes, &info) != 0)
+        return entry;
+    entry.exists = true;
+    entry.regular = S_ISREG(info.st_mode);
+    if (!S_ISLNK(info.st_mode))
+        entry.id = std::make_pair(info.st_dev, info.st_ino);
+    else if (stat(bytes, &info) == 0)
+        entry.id = std::make_pair(info.st_dev, info.st_ino);
+    return entry;
+}
+
+/// The output folder as NormalizedPath spells a file in it, up to and with
+/// the last separator; empty when it cannot be normalized.
+wxString NormalizedFolderPrefix(const wxFileName& folder)
+{
+    wxFileName probe(folder);
+    probe.SetFullName("x");
+    const wxString path = NormalizedPath(probe.GetFullPath());
+    return path.empty() ? path : path.Left(path.length() - 1);
+}
+}  // namespace
+
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
     : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_overwrite(host),
       m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
 {
+    // Every output is a plain name in this folder: the folder is split and
+    // normalized once, and each output only names its file.
+    m_decided.outputFile.Assign(outputFolder, wxString());
+    m_normalizedFolder = NormalizedFolderPrefix(m_decided.outputFile);
 }
 
 wxString SeparateTextOutput::OutputNameFor(const wxString& inputPath)
 {
-    return PortableFileName(NormalizedFullName(inputPath) + ".exifdata.txt");
+    return PortableFileName(NormalizedFullName(inputPath) + wxS(".exifdata.txt"));
+}
+
+FileKey SeparateTextOutput::KeyFor(const wxFileName& outputFile, std::optional<FileId> id) const
+{
+    const wxString normalized = m_normalizedFolder.empty()
+                                    ? NormalizedPath(outputFile.GetFullPath())
+                                    : m_normalizedFolder + outputFile.GetFullName();
+    return FileKey{normalized, id};
 }
 
 std::optional<ImageOutcome> SeparateTextOutput::DecideImage(const wxString& inputPath)
 {
-    m_decided = Decided();
     wxFileName& outputFile = m_decided.outputFile;
-    outputFile.Assign(m_outputFolder, OutputNameFor(inputPath));
-    if (m_keepDate)
-        m_decided.inputTime = ReadModificationTime(inputPath);
+    m_decided.unnumberedName = OutputNameFor(inputPath);
+    outputFile.SetFullName(m_decided.unnumberedName);
+    m_decided.inputTime = m_keepDate ? ReadModificationTime(inputPath) : std::nullopt;
+    m_decided.existed = false;
+    m_decided.choice = OverwriteChoice::No;
 
-    if (m_guard.IsInput(outputFile.GetFullPath())) {
+    // One look at the name answers every question below: whether it is an
+    // input, a regular file, one this run wrote, and whether it exists.
+    const wxString outputPath = outputFile.GetFullPath();
+    const OutputEntry entry = ExamineOutputName(outputPath);
+    const FileKey key = KeyFor(outputFile, entry.id);
+    if (m_guard.IsInput(key)) {
         ReportInputOverwrite();
         return ImageOutcome::StopRun;
     }
 
     // Decided before the question and before the input is read: whatever is
     // not a regular file (a FIFO, a device, a folder, a link) is never opened.
-    if (!CheckRegularFile(outputFile)) {
-        ReportOutputError(outputFile.GetFullPath());
+    if (entry.exists && !entry.regular) {
+        LogNotRegularFile(outputPath);
+        ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
     }
-    m_decided.existed = outputFile.Exists(wxFILE_EXISTS_REGULAR | wxFILE_EXISTS_NO_FOLLOW);
-    const OverwriteChoice choice = m_decided.choice = DecideOverwrite(outputFile);
-    m_decided.unnumbered = outputFile;
+    m_decided.existed = entry.exists;
+    const OverwriteChoice choice = m_decided.choice = DecideOverwrite(outputFile, key);
     if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
     if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
@@ -68,14 +125,14 @@ ImageOutcome SeparateTextOutput::WriteRendered(const wxString&, const std::strin
                                                     ? AtomicOutputFile::Existing::Replace
                                                     : AtomicOutputFile::Existing::NeverReplace;
     const auto takeNextNumber = [&](wxFileName& file) {
-        file = m_decided.unnumbered;  // numbered from the plain name, never "(1)(1)"
+        file.SetFullName(m_decided.unnumberedName);  // numbered from the plain name, never "(1)(1)"
         return choice == OverwriteChoice::KeepNumbered && PickFreeNumberedName(file) &&
                !m_guard.IsInput(file.GetFullPath());
     };
     const bool saved =
         SaveSummaryText(summary, outputFile, existing, m_decided.inputTime, takeNextNumber);
     const wxString outputPath = outputFile.GetFullPath();
-    m_guard.MarkWritten(outputPath);
+    m_guard.MarkWritten(KeyFor(outputFile, FileIdOf(outputPath)));
     if (!saved) {
         ReportOutputError(outputPath);
         return ImageOutcome::Skipped;
@@ -83,15 +140,16 @@ ImageOutcome SeparateTextOutput::WriteRendered(const wxString&, const std::strin
     return ImageOutcome::Extracted;
 }
 
-OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
+OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile,
+                                                    const FileKey& key)
 {
     // Two inputs can clean to the same name, or to two names of one file (a
     // hard link, a folder that ignores case); the later one never replaces
     // what this run has just written, whatever was answered for all files.
-    if (m_guard.WasWritten(outputFile.GetFullPath()))
+    if (m_guard.WasWritten(key))
         return OverwriteChoice::KeepNumbered;
-    const OverwriteChoice choice =
-        m_overwrite.Decide(outputFile, OverwriteDecision::WriteCheck::BeforeAsking);
+    const OverwriteChoice choice = m_overwrite.Decide(
+        outputFile, OverwriteDecision::WriteCheck::BeforeAsking, m_decided.existed);
     m_writesEveryExisting->store(m_overwrite.WritesEveryExistingOutput());
     return choice;
 }

@@ -5,6 +5,8 @@
 #include "batchoutput.h"
 #include "overwritedecision.h"
 
+#include "files/samefile.h"
+
 #include <wx/filename.h>
 
 #include <atomic>
@@ -33,20 +35,23 @@ private:
     /// What DecideImage found for the input in hand, for WriteRendered.
     struct Decided
     {
-        wxFileName outputFile;  ///< numbered already when the choice keeps the old file
-        wxFileName unnumbered;  ///< the plain name, where numbering starts again
+        wxFileName outputFile;    ///< numbered already when the choice keeps the old file
+        wxString unnumberedName;  ///< the plain name, where numbering starts again
         std::optional<timespec> inputTime;
         bool existed = false;  ///< a regular file had the name when the choice was made
         OverwriteChoice choice = OverwriteChoice::No;
     };
 
-    OverwriteChoice DecideOverwrite(const wxFileName& outputFile);
+    /// The output's path as the guard compares it, with the identity found there.
+    FileKey KeyFor(const wxFileName& outputFile, std::optional<FileId> id) const;
+    OverwriteChoice DecideOverwrite(const wxFileName& outputFile, const FileKey& key);
 
     wxString m_outputFolder;
     bool m_keepDate;
     OutputPathGuard& m_guard;
     OverwriteDecision m_overwrite;
-    Decided m_decided;
+    Decided m_decided;            ///< its outputFile holds the output folder from the start
+    wxString m_normalizedFolder;  ///< the folder's absolute form, ending in a separator
     /// Set once an answer for all files has existing outputs written; read by loader threads.
     std::shared_ptr<std::atomic<bool>> m_writesEveryExisting;
 };

@@ -28,6 +28,23 @@ std::string NextHiddenName()
     return ".vantrell-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
 }
 
+/// The name part of path: what follows its last "/". Split by hand, since
+/// building a wxFileName per output cost more than the rest of opening it.
+wxString NamePart(const wxString& path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == wxString::npos ? path : path.substr(slash + 1);
+}
+
+/// The folder the name part is made in: the current folder for a bare name.
+wxString FolderPart(const wxString& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == wxString::npos)
+        return wxS(".");
+    return slash == 0 ? wxString(wxS("/")) : path.substr(0, slash);
+}
+
 void CannotOpenMessages(int error, const wxString& path)
 {
     wxLogSysError(error, "can't open file '%s'", FileNameForMessage(path));
@@ -70,10 +87,8 @@ bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry, Existin
 
 bool AtomicOutputFile::OpenTemporary(const wxString& path)
 {
-    const wxFileName file(path);
-    m_name = file.GetFullName();
-    const wxCharBuffer folder =
-        FileNameBytes(file.GetPath().empty() ? wxString(".") : file.GetPath());
+    m_name = NamePart(path);
+    const wxCharBuffer folder = FileNameBytes(FolderPart(path));
     m_folder = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that may be written but not listed can still take the file;
     // only its own sync needs it open for reading.
@@ -216,7 +231,7 @@ AtomicOutputFile::Placed AtomicOutputFile::PlaceUnderName(Durability durability)
 
 void AtomicOutputFile::TakeOtherName(const wxString& fullName)
 {
-    m_name = wxFileName(fullName).GetFullName();
+    m_name = NamePart(fullName);
     m_path = fullName;
     m_replaces = false;
 }

@@ -199,6 +199,7 @@ std::string FileNameAsText(const wxString& name)
 std::string AsciiFileName(const wxString& name)
 {
     std::string ascii;
+    ascii.reserve(name.length());
     for (const wxUniChar c : name) {
         const wxUniChar::value_type code = c.GetValue();
         if (code < 0x80)

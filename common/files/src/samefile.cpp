@@ -3,20 +3,15 @@
 #include "files/filenamebytes.h"
 #include "files/paths.h"
 
-#include <optional>
 #include <sys/stat.h>
 
-namespace {
-
-std::optional<std::pair<dev_t, ino_t>> FileIdOf(const wxString& path)
+std::optional<FileId> FileIdOf(const wxString& path)
 {
     struct stat info;
     if (stat(FileNameBytes(path), &info) != 0)
         return std::nullopt;
     return std::make_pair(info.st_dev, info.st_ino);
 }
-
-}  // namespace
 
 bool IsSameFile(const wxString& a, const wxString& b)
 {
@@ -27,15 +22,26 @@ bool IsSameFile(const wxString& a, const wxString& b)
 
 void FileSet::Add(const wxString& path)
 {
-    m_paths.insert(NormalizedPath(path));
-    if (const auto id = FileIdOf(path))
-        m_ids.insert(*id);
+    Add(FileKey{NormalizedPath(path), FileIdOf(path)});
+}
+
+void FileSet::Add(const FileKey& key)
+{
+    m_paths.insert(key.normalizedPath);
+    if (key.id)
+        m_ids.insert(*key.id);
 }
 
 bool FileSet::Contains(const wxString& path) const
 {
+    // The path alone often answers: the file is examined only when it does not.
     if (m_paths.count(NormalizedPath(path)))
         return true;
     const auto id = FileIdOf(path);
     return id && m_ids.count(*id);
+}
+
+bool FileSet::Contains(const FileKey& key) const
+{
+    return m_paths.count(key.normalizedPath) || (key.id && m_ids.count(*key.id));
 }

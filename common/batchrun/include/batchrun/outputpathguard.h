@@ -16,13 +16,14 @@ public:
     /// True when path names one of the run's input files: the same path once
     /// "." and ".." are resolved, or the same file through a link.
     bool IsInput(const wxString& path) const { return m_inputs.Contains(path); }
+    bool IsInput(const FileKey& key) const { return m_inputs.Contains(key); }
 
     /// True when this run has already written (or tried to write) path, under
     /// that name or under another name of the same file.
-    bool WasWritten(const wxString& path) const { return m_written.Contains(path); }
-    /// Records a write to path; called after the write, so that the file's
-    /// identity is known.
-    void MarkWritten(const wxString& path) { m_written.Add(path); }
+    bool WasWritten(const FileKey& key) const { return m_written.Contains(key); }
+    /// Records a write; called after the write, so that the file's identity
+    /// is known.
+    void MarkWritten(const FileKey& key) { m_written.Add(key); }
 
 private:
     FileSet m_inputs;
