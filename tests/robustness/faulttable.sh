@@ -56,7 +56,7 @@ output_names() {
 # its document properties: compare its other parts, unpacked.
 comparable() {
     if [[ $1 == *.xlsx ]]; then
-        python3 -I -c 'import sys, zipfile
+        /usr/bin/python3 -I -c 'import sys, zipfile
 z = zipfile.ZipFile(sys.argv[1])
 for name in sorted(z.namelist()):
     if name != "docProps/core.xml":
