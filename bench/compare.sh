@@ -108,7 +108,8 @@ hyperfine -i --prepare "python3 $root/bench/evict_pages.py camera" --min-runs 5 
 cat batch/* camera/* >/dev/null  # warm again
 
 # Start-up alone, and one photo.
-photo="$(ls camera/* | head -n 1)"
+camera_photos=(camera/*)
+photo="${camera_photos[0]}"
 hyperfine -N -i --warmup 5 --min-runs 50 --export-json startup.json \
   -n "vantrell-cli --version" "$cli --version" -n "jhead -V" "jhead -V" \
   -n "vantrell-cli, one photo" "$cli $photo" -n "jhead, one photo" "jhead $photo"
