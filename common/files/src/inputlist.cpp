@@ -118,17 +118,6 @@ namespace {
 // Wide literals below: a narrow one is converted through the locale at
 // every use, which for thousands of paths cost more than their checks.
 
-/// True when normalizing the absolute path would change nothing: no empty,
-/// "." or ".." part. Shell patterns give thousands of such paths, and
-/// normalizing each costs more than reading its photo's Exif data.
-bool IsNormalAbsolute(const wxString& path)
-{
-    if (!path.StartsWith(wxS("/")) || path.EndsWith(wxS("/")) || path.Contains(wxS("//")) ||
-        path.Contains(wxS("/./")) || path.Contains(wxS("/../")))
-        return false;
-    return !path.EndsWith(wxS("/.")) && !path.EndsWith(wxS("/.."));
-}
-
 /// The working folder, empty when the system cannot name it within its
 /// path limit: a relative path resolved from it could not be opened, or the
 /// toolkit would resolve it from the root instead (errno says why).
@@ -185,7 +174,7 @@ void InputCollector::Add(const wxString& path)
         return;
     }
     const wxString inFolder = relative ? m_folder + wxS("/") + path : path;
-    const wxString absolute = IsNormalAbsolute(inFolder) ? inFolder : AbsolutePath(path);
+    const wxString absolute = IsNormalAbsolutePath(inFolder) ? inFolder : AbsolutePath(path);
     if (!IsFolder(absolute)) {
         m_inputs.files.Add(absolute);
         return;

@@ -18,26 +18,6 @@ wxString LiteralPath(const wxString& path)
     return path.StartsWith("~") ? "./" + path : path;
 }
 
-// An absolute path without empty, "." or ".." components and without a
-// trailing "/" is what wxFileName would make of it anyway; telling so costs
-// a fraction of building one, and every input and output name is asked.
-bool IsNormalAlready(const wxString& path)
-{
-    const wchar_t* const begin = path.wc_str();
-    const wchar_t* const end = begin + path.length();
-    if (begin == end || *begin != L'/' || end[-1] == L'/')
-        return false;
-    for (const wchar_t* component = begin + 1; component < end;) {
-        const wchar_t* const next = std::find(component, end, L'/');
-        const size_t length = next - component;
-        if (length == 0 ||
-            (component[0] == L'.' && (length == 1 || (length == 2 && component[1] == L'.'))))
-            return false;
-        component = next + 1;
-    }
-    return true;
-}
-
 // "." and ".." are resolved and the path made absolute, but "~" and "$NAME"
 // are left alone: they can be part of a real file or folder name, and
 // expanding them would let a name send the output somewhere else.
@@ -67,7 +47,7 @@ wxString FindExistingFolder(const wxString& path)
 
 wxString NormalizedPath(const wxString& path)
 {
-    if (IsNormalAlready(path))
+    if (IsNormalAbsolutePath(path))
         return path;
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetFullPath() : wxString();
@@ -81,7 +61,7 @@ wxString NormalizedFolder(const wxString& path)
 
 wxString NormalizedFullName(const wxString& path)
 {
-    if (IsNormalAlready(path))
+    if (IsNormalAbsolutePath(path))
         return path.AfterLast('/');
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetFullName() : wxString();
@@ -91,4 +71,21 @@ wxString NormalizedExt(const wxString& path)
 {
     wxFileName fileName;
     return Normalize(path, fileName) ? fileName.GetExt() : wxString();
+}
+
+bool IsNormalAbsolutePath(const wxString& path)
+{
+    const wchar_t* const begin = path.wc_str();
+    const wchar_t* const end = begin + path.length();
+    if (begin == end || *begin != L'/' || end[-1] == L'/')
+        return false;
+    for (const wchar_t* component = begin + 1; component < end;) {
+        const wchar_t* const next = std::find(component, end, L'/');
+        const size_t length = next - component;
+        if (length == 0 ||
+            (component[0] == L'.' && (length == 1 || (length == 2 && component[1] == L'.'))))
+            return false;
+        component = next + 1;
+    }
+    return true;
 }

@@ -16,3 +16,7 @@ wxString NormalizedFolder(const wxString& path);
 wxString NormalizedFullName(const wxString& path);
 /// Extension of the absolute path, without the dot.
 wxString NormalizedExt(const wxString& path);
+/// True for an absolute path that normalizing would leave as it is: no
+/// empty, "." or ".." part and no trailing "/". Telling so costs a fraction
+/// of normalizing, and every input and output name is asked.
+bool IsNormalAbsolutePath(const wxString& path);
