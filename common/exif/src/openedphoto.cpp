@@ -1,10 +1,34 @@
 #include "exif/openedphoto.h"
 
-#include "regularfile.h"
-
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+namespace {
+
+/// Opens name for reading. A FIFO that took the name since it was examined
+/// is opened without waiting for a writer, and a terminal does not become
+/// the controlling one.
+int OpenForReading(const char* name)
+{
+    return open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+}
+
+/// The size of the open file when it is the regular file `seen` described
+/// before it was opened, not whatever was swapped in under its name
+/// meanwhile; negative otherwise.
+int64_t SizeIfFileSeen(int fd, const struct stat& seen)
+{
+    struct stat opened;
+    if (fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != seen.st_dev ||
+        opened.st_ino != seen.st_ino)
+        return -1;
+    return opened.st_size;
+}
+
+}  // namespace
 
 OpenedPhoto::~OpenedPhoto()
 {
