@@ -34,10 +34,7 @@ OutputEntry ExamineOutputName(const wxString& path)
         return entry;
     entry.exists = true;
     entry.regular = S_ISREG(info.st_mode);
-    if (!S_ISLNK(info.st_mode))
-        entry.id = std::make_pair(info.st_dev, info.st_ino);
-    else if (stat(bytes, &info) == 0)
-        entry.id = std::make_pair(info.st_dev, info.st_ino);
+    entry.id = S_ISLNK(info.st_mode) ? FileIdOf(path) : FileId{info.st_dev, info.st_ino};
     return entry;
 }
 
