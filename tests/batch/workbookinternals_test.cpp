@@ -153,4 +153,40 @@ TEST(WorkbookCells, PlainNumbersReadWholeOrNotAtAll)
         EXPECT_FALSE(ParsePlainNumber(text)) << text;
 }
 
+TEST(WorkbookCells, TextLongerThanACellHoldsIsCutBetweenCharacters)
+{
+    const size_t limit = kCellCharacterLimit;
+    const std::string ellipsis = "\u2026", cyrillic = "\u0416", cjk = "\u6771";
+    const auto repeated = [](const std::string& piece, size_t times) {
+        std::string text;
+        for (size_t i = 0; i < times; ++i)
+            text += piece;
+        return text;
+    };
+    struct Case
+    {
+        const char* what;
+        std::string text, fitted;
+    };
+    const Case cases[] = {
+        {"empty", "", ""},
+        {"ASCII at the limit", std::string(limit, 'a'), std::string(limit, 'a')},
+        {"ASCII one over", std::string(limit + 1, 'a'), std::string(limit - 1, 'a') + ellipsis},
+        {"ASCII far over", std::string(40000, 'a'), std::string(limit - 1, 'a') + ellipsis},
+        // Bytes over the limit, characters not: the library counts characters.
+        {"two-byte letters at the limit", repeated(cyrillic, limit), repeated(cyrillic, limit)},
+        {"three-byte letters over", repeated(cjk, limit + 5), repeated(cjk, limit - 1) + ellipsis},
+        {"cut just before a long character", std::string(limit - 1, 'a') + cjk + "b",
+         std::string(limit - 1, 'a') + ellipsis},
+        {"emoji counted once", std::string(limit - 1, 'a') + "\U0001F600",
+         std::string(limit - 1, 'a') + "\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string fitted = FittedToCell(c.text);
+        EXPECT_EQ(c.fitted.size(), fitted.size());
+        EXPECT_TRUE(c.fitted == fitted);
+    }
+}
+
 }  // namespace

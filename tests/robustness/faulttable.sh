@@ -2,14 +2,30 @@
 # Fails each system call an output makes, one at a time, and kills the run at
 # each write: for every file output over a small batch with older outputs in
 # place, fail the N-th write, openat, linkat, renameat, renameat2, fdatasync,
-# fsync and close (ENOSPC and EIO; openat also EOPNOTSUPP, as a file system
-# without O_TMPFILE says) and kill at the N-th write, for every N the run
-# reaches. After each run: every output name holds its old bytes or the
-# complete new output, no temporary file is left (after a kill neither, for
-# an unnamed temporary file has no name), a run that got to its count names
-# every output it did not write, and its count is what was written.
+# fsync, close, mkdir, unlink, unlinkat and rmdir (ENOSPC and EIO; openat
+# also EOPNOTSUPP, as a file system without O_TMPFILE says; mkdir also EROFS,
+# a read-only temporary folder) and kill at the N-th write, for every N the
+# run reaches. Then each output short of file descriptors (every limit from
+# 3 up to one that lets it finish), with a full and a read-only temporary
+# folder where the machine lets the table mount one, and a soak of random
+# failures of the POSIX calls (libfiu, with a fixed seed).
+# After each run: it did not crash, every output name holds its old bytes or
+# the complete new output, no temporary file is left (after a kill neither,
+# for an unnamed temporary file has no name) in the output folder nor in
+# $TMPDIR unless the run named what it could not remove, no library trace
+# reached standard error, a run that got to its count names every output it
+# did not write, and its count is what was written.
+# The inputs' pages are dropped from the cache before each run: the read
+# hints open cached photos again, so the calls' numbering would depend on
+# the cache. A problem prints the injected call, the run's standard error
+# and the outputs as found.
 #
 #   faulttable.sh VANTRELL_CLI MAKE_MIXED_BATCH
+#
+# To run a part again: FAULT_TYPES (separate text pdf csv xlsx), FAULT_SCENES
+# (replace new) and FAULT_CALLS (the calls above; "none" leaves out the
+# whole first part) choose rows; FAULT_SOAK_RUNS is the number of random
+# runs per output (40).
 set -uo pipefail
 
 cli="$1"
@@ -18,18 +34,40 @@ command -v strace >/dev/null || { echo "faulttable: strace is not installed" >&2
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/vantrell-faults-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/in" "$work/out"
+mkdir "$work/in" "$work/out" "$work/tmp"
 # Three photos with Exif and one without: the one that fails is reported
 # between the others' writes.
 "$make_batch" "$work/in" 4 >/dev/null || { echo "faulttable: no batch" >&2; exit 1; }
 inputs=("$work"/in/*.jpg)
 readonly old=$'an older output\r\n'
+# Written back once, so that dropping the pages drops them.
+sync "${inputs[@]}"
 
-runs=0 failed=0 kills=0 checked=0 lost=0 problems=0
+runs=0 failed=0 kills=0 limits=0 soaked=0 checked=0 lost=0 problems=0
+
+# What the run left for a reader of a problem: the injected call, the run's
+# standard error and the outputs as found.
+evidence() {
+    {
+        [[ -s $work/trace ]] && grep -a 'INJECTED' "$work/trace" | sed 's/^/  call: /'
+        sed 's/^/  stderr: /' "$work/stderr"
+        (cd "$work/out" && ls -la) | sed 's/^/  out: /'
+        find "$work/tmp" -mindepth 1 | sed 's/^/  tmp: /'
+    } | head -n 40 | sed 's/^/FAULT EVIDENCE:/' >&2
+}
 
 problem() {
     echo "FAULT TABLE: $*" >&2
+    evidence
     problems=$((problems + 1))
+}
+
+# The inputs' pages dropped from the cache: every run reads them cold.
+evict_inputs() {
+    local input
+    for input in "${inputs[@]}"; do
+        dd if="$input" iflag=nocache count=0 status=none
+    done
 }
 
 # The output's arguments and names, per type.
@@ -53,7 +91,8 @@ output_names() {
 }
 
 # A PDF's creation date changes from run to run; so does a workbook's, in
-# its document properties: compare its other parts, unpacked.
+# its document properties: compare its other parts, unpacked. A workbook
+# that cannot be unpacked gives the reader's complaint.
 comparable() {
     if [[ $1 == *.xlsx ]]; then
         /usr/bin/python3 -I -c 'import sys, zipfile
@@ -70,7 +109,8 @@ for name in sorted(z.namelist()):
 # and for separate files every other one does.
 set_up() {
     local type="$1" scene="$2" i=0 name
-    rm -rf "$work/out" && mkdir "$work/out"
+    rm -rf "$work/out" "$work/tmp" "$work/trace" && mkdir "$work/out" "$work/tmp"
+    evict_inputs
     while read -r name; do
         if [[ $scene == replace || ($type == separate && $((i % 2)) == 0) ]]; then
             printf '%s' "$old" >"$work/out/$name"
@@ -79,11 +119,18 @@ set_up() {
     done < <(output_names "$type")
 }
 
-run_cli() {  # strace options...
-    # The subshell keeps the shell's note of a killed run out of the log.
+# Runs the output with the given command before it (strace, fiu-run, ...);
+# $status is its exit status. The subshell keeps the shell's note of a
+# killed run out of the log.
+run_cli() {  # command...
     # shellcheck disable=SC2046
-    (strace -f -o /dev/null "$@" "$cli" -j 1 --overwrite=yes $(output_args "$type") "${inputs[@]}" \
-        >"$work/stdout" 2>"$work/stderr"; true) 2>/dev/null
+    status="$( (TMPDIR="$work/tmp" "$@" "$cli" -j 1 --overwrite=yes $(output_args "$type") \
+        "${inputs[@]}" >"$work/stdout" 2>"$work/stderr"; echo $?) 2>/dev/null)"
+}
+
+# The run with the N-th call failed or killed, and a trace of that call.
+run_injected() {  # call injection
+    run_cli strace -f -y -o "$work/trace" -e trace="$1" -e inject="$1:$2"
 }
 
 # What a clean run writes from the given inputs, into the folder $2.
@@ -98,15 +145,14 @@ make_reference() {  # "inputs" folder
 # How often a clean run makes the call.
 count_calls() {  # syscall
     set_up "$type" "$scene"
-    # shellcheck disable=SC2046
-    strace -f -o "$work/trace" -e trace="$1" "$cli" -j 1 --overwrite=yes $(output_args "$type") \
-        "${inputs[@]}" >/dev/null 2>&1
+    run_cli strace -f -o "$work/trace" -e trace="$1"
     grep -c " $1(" "$work/trace"
 }
 
 check_run() {  # killed(0/1) what
     local killed="$1" what="$2" name written=0 count_line expected reference="$work/reference"
     count_line="$(grep -a '^Extracted EXIF from' "$work/stderr")"
+    [[ $killed == 1 || $status -lt 128 ]] || problem "$what: ended by signal $((status - 128))"
     # A photo the run could not open (a failed openat) is left out, and said.
     local input kept=()
     for input in "${inputs[@]}"; do
@@ -135,9 +181,16 @@ check_run() {  # killed(0/1) what
     done < <(output_names "$type")
     # The workbook library's own trace lines never reach the user.
     ! grep -aq '^\[ERROR\]' "$work/stderr" || problem "$what: the library's trace on standard error"
-    local leftovers
+    local leftovers folder
     leftovers="$(find "$work/out" -name '.vantrell-*')"
     [[ -z $leftovers ]] || problem "$what: temporary files left: $leftovers"
+    # The workbook's rows in its temporary folder: gone, or that folder named.
+    if [[ $killed == 0 ]]; then
+        while read -r folder; do
+            grep -aqF "Cannot remove the temporary folder '$folder'" "$work/stderr" ||
+                problem "$what: $folder left behind and not reported"
+        done < <(find "$work/tmp" -mindepth 1 -maxdepth 1)
+    fi
     [[ $killed == 0 && -n $count_line ]] || return 0
     # A single output holds every photo that loaded (all kept but the one without Exif).
     local images="$written"
@@ -150,23 +203,28 @@ check_run() {  # killed(0/1) what
     fi
 }
 
-for type in ${FAULT_TYPES:-separate text pdf csv xlsx}; do
+types=(${FAULT_TYPES:-separate text pdf csv xlsx})
+
+for type in "${types[@]}"; do
     make_reference "${inputs[*]}" "$work/reference"
-    for scene in replace new; do
-        for call in write openat linkat renameat renameat2 fdatasync fsync close; do
+    for scene in ${FAULT_SCENES:-replace new}; do
+        for call in ${FAULT_CALLS:-write openat linkat renameat renameat2 fdatasync fsync close \
+            mkdir unlink unlinkat rmdir}; do
+            [[ $call != none ]] || continue
             errors=(ENOSPC EIO)
             [[ $call == openat ]] && errors+=(EOPNOTSUPP)
+            [[ $call == mkdir ]] && errors+=(EROFS)
             total="$(count_calls "$call")"
             for ((n = 1; n <= total; n++)); do
                 for error in "${errors[@]}"; do
                     set_up "$type" "$scene"
-                    run_cli -e inject="$call:error=$error:when=$n"
+                    run_injected "$call" "error=$error:when=$n"
                     runs=$((runs + 1)) failed=$((failed + 1))
                     check_run 0 "$type/$scene: $call #$n $error"
                 done
                 if [[ $call == write ]]; then
                     set_up "$type" "$scene"
-                    run_cli -e inject="write:signal=SIGKILL:when=$n"
+                    run_injected write "signal=SIGKILL:when=$n"
                     runs=$((runs + 1)) kills=$((kills + 1))
                     check_run 1 "$type/$scene: killed at write #$n"
                 fi
@@ -175,5 +233,55 @@ for type in ${FAULT_TYPES:-separate text pdf csv xlsx}; do
     done
 done
 
-echo "Fault table: $runs runs, $failed operations failed, $kills kills, $checked files checked, $lost lost, $problems problems."
+# Short of file descriptors: from none but the standard three up to the
+# first limit the whole run fits in.
+whole_run="Extracted EXIF from $((${#inputs[@]} - 1)) out of ${#inputs[@]} files."
+for type in "${types[@]}"; do
+    make_reference "${inputs[*]}" "$work/reference"
+    scene=replace
+    for ((limit = 3; limit <= 64; limit++)); do
+        set_up "$type" "$scene"
+        run_cli prlimit --nofile="$limit"
+        runs=$((runs + 1)) limits=$((limits + 1))
+        check_run 0 "$type: $limit descriptors"
+        ! grep -aqxF "$whole_run" "$work/stderr" || break
+    done
+    ((limit <= 64)) || problem "$type: no run finished with 64 descriptors"
+done
+
+# A full and a read-only temporary folder, as mounted file systems in a
+# mount namespace of the run's own; skipped where the machine allows none.
+if unshare -m true 2>/dev/null; then
+    for type in "${types[@]}"; do
+        make_reference "${inputs[*]}" "$work/reference"
+        for options in size=4k ro; do
+            set_up "$type" replace
+            run_cli unshare -m sh -c 'mount -t tmpfs -o "$1" tmpfs "$2" && shift 2 && exec "$@"' \
+                mount "$options" "$work/tmp"
+            runs=$((runs + 1))
+            check_run 0 "$type: temporary folder mounted $options"
+        done
+    done
+else
+    echo "Fault table: no mount namespace here, so no full or read-only temporary folder"
+fi
+
+# Random failures of the POSIX calls, the same on every run of the table.
+if command -v fiu-run >/dev/null; then
+    for type in "${types[@]}"; do
+        make_reference "${inputs[*]}" "$work/reference"
+        for ((seed = 1; seed <= ${FAULT_SOAK_RUNS:-40}; seed++)); do
+            set_up "$type" replace
+            run_cli env FIU_PRNG_SEED="$seed" fiu-run -x -f "" \
+                -c "enable_random name=posix/io/*,probability=0.02"
+            runs=$((runs + 1)) soaked=$((soaked + 1))
+            check_run 0 "$type: random failures, seed $seed"
+        done
+    done
+else
+    echo "faulttable: fiu-run is not installed" >&2
+    exit 1
+fi
+
+echo "Fault table: $runs runs, $failed operations failed, $kills kills, $limits descriptor limits, $soaked random-failure runs, $checked files checked, $lost lost, $problems problems."
 [[ $problems == 0 ]]

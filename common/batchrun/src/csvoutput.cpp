@@ -7,6 +7,11 @@
 #include "exif/record.h"
 #include "files/crlftextfile.h"
 
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <cerrno>
+
 namespace {
 std::string RenderCsvRow(const wxString& inputPath, const ExifRecord& record)
 {
@@ -62,6 +67,9 @@ bool CsvOutput::Write(const std::string& bytes)
 {
     if (std::fwrite(bytes.data(), 1, bytes.size(), m_stream) == bytes.size())
         return true;
+    // The system's reason first, as the text outputs give it.
+    if (!m_failureReported)
+        wxLogSysError(errno, _("Write error on file '%s'"), FileNameForMessage(m_name));
     ReportFailureOnce();
     return false;
 }

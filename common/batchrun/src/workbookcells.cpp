@@ -1,5 +1,6 @@
 #include "workbookcells.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -79,4 +80,21 @@ std::optional<double> ParsePlainNumber(const std::string& text)
     if (text.empty() || read.ec != std::errc() || read.ptr != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+std::string FittedToCell(const std::string& text)
+{
+    // A character starts at every byte that is no continuation byte.
+    const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
+    size_t characters = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (!startsCharacter(text[at]))
+            continue;
+        // The limit's last character is the ellipsis: it takes the place
+        // of the character that starts here and all that follow.
+        if (++characters == kCellCharacterLimit &&
+            std::any_of(text.begin() + at + 1, text.end(), startsCharacter))
+            return text.substr(0, at) + "\u2026";
+    }
+    return text;
 }

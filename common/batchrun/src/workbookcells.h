@@ -24,3 +24,12 @@ std::optional<CalendarTime> ParseExifDateTime(const std::string& text);
 
 /// A plain number's text as its value; nothing for empty or other text.
 std::optional<double> ParsePlainNumber(const std::string& text);
+
+/// The most characters a cell holds, counted as the library counts them:
+/// UTF-8 sequences, each one character.
+constexpr size_t kCellCharacterLimit = 32767;
+
+/// text cut to fit a cell: unchanged when it fits, otherwise its first
+/// characters up to the limit, the last being "…". Never cut inside a
+/// UTF-8 sequence.
+std::string FittedToCell(const std::string& text);

@@ -10,8 +10,9 @@
 
 #include <xlsxwriter.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/translation.h>
 
 #include <cstdio>
 #include <utility>
@@ -21,27 +22,6 @@ namespace {
 std::string RenderWorkbookRow(const wxString& inputPath, const ExifRecord& record)
 {
     return PackCells(SpreadsheetPhotoCells(FileNameAsText(inputPath), record));
-}
-
-/// Runs a library call with standard error sent nowhere: on failure the
-/// library prints its own trace lines, while the user is to read the
-/// program's one message. Only the run's thread writes to standard error.
-template <typename Call>
-auto WithoutLibraryTrace(Call call)
-{
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (saved >= 0 && nowhere >= 0)
-        dup2(nowhere, STDERR_FILENO);
-    if (nowhere >= 0)
-        close(nowhere);
-    auto result = call();
-    if (saved >= 0) {
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-    }
-    return result;
 }
 
 /// Column widths in characters: the path is long, dates and numbers short.
@@ -72,15 +52,27 @@ bool IsDateTimeColumn(const std::string& name)
 WorkbookOutput::~WorkbookOutput()
 {
     // Not finished: the library must free what it holds; its file is dropped.
-    if (m_workbook)
-        WithoutLibraryTrace([this] { return workbook_close(m_workbook); });
+    CloseWorkbook();
 }
 
 bool WorkbookOutput::Open(const wxString& path)
 {
     m_path = path;
+    m_failed = true;
+    if (!m_quiet.IsReady()) {
+        wxLogSysError(m_quiet.Error(), _("Cannot write the workbook '%s'"),
+                      FileNameForMessage(path));
+        ReportOutputError(path);
+        return false;
+    }
     if (!m_file.Open(path, AtomicOutputFile::OtherEntry::Refuse))
         return false;
+    if (!m_temporaryFolder.Make()) {
+        ReportOutputError(path);
+        m_file.Abandon();
+        return false;
+    }
+    m_failed = false;
     // The library opens a file by name and seeks in it: it reopens the
     // temporary file through its descriptor.
     char target[32];
@@ -88,9 +80,10 @@ bool WorkbookOutput::Open(const wxString& path)
     m_target = target;
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE;
-    m_workbook = WithoutLibraryTrace([&] { return workbook_new_opt(m_target.c_str(), &options); });
+    options.tmpdir = const_cast<char*>(m_temporaryFolder.Path().c_str());
+    m_workbook = m_quiet.Run([&] { return workbook_new_opt(m_target.c_str(), &options); });
     if (m_workbook)
-        m_sheet = WithoutLibraryTrace([&] { return workbook_add_worksheet(m_workbook, nullptr); });
+        m_sheet = m_quiet.Run([&] { return workbook_add_worksheet(m_workbook, nullptr); });
     if (!m_sheet) {
         Fail();
         return false;
@@ -177,7 +170,9 @@ bool WorkbookOutput::WriteCell(int column, const std::string& text)
         }
     }
     // A string cell is never read as a formula, whatever it begins with.
-    return worksheet_write_string(m_sheet, m_row, column, text.c_str(), nullptr) == LXW_NO_ERROR;
+    // Longer text than a cell holds is cut here; the other outputs keep it.
+    return worksheet_write_string(m_sheet, m_row, column, FittedToCell(text).c_str(), nullptr) ==
+           LXW_NO_ERROR;
 }
 
 RenderPhoto WorkbookOutput::Rendering() const
@@ -187,29 +182,71 @@ RenderPhoto WorkbookOutput::Rendering() const
 
 bool WorkbookOutput::Finish()
 {
+    if (m_failed)
+        return false;
     if (!m_sheet)
         return true;
     const int lastColumn = static_cast<int>(m_dateColumns.size()) - 1;
-    bool stored = worksheet_autofilter(m_sheet, 0, 0, m_row, lastColumn) == LXW_NO_ERROR;
-    m_sheet = nullptr;
-    lxw_workbook* workbook = std::exchange(m_workbook, nullptr);
-    stored =
-        WithoutLibraryTrace([&] { return workbook_close(workbook); }) == LXW_NO_ERROR && stored;
+    const bool filtered = worksheet_autofilter(m_sheet, 0, 0, m_row, lastColumn) == LXW_NO_ERROR;
+    const bool closed = CloseWorkbook() == LXW_NO_ERROR;
     // The library leaves write errors in its temporary files unchecked.
-    stored = stored && WorkbookIsWhole(m_target, m_row + 1, m_cells) &&
-             m_file.Commit(AtomicOutputFile::Durability::Synced) == AtomicOutputFile::Placed::Done;
-    if (!stored) {
-        m_file.Abandon();
+    const bool whole = filtered && closed && WorkbookIsWhole(m_target, m_row + 1, m_cells);
+    if (!whole) {
+        ReportLibraryFailure();
         ReportOutputError(m_path);
     }
-    return stored;
+    // Its rows are in the workbook now, or lost with it: none stays behind.
+    m_temporaryFolder.Remove();
+    if (!whole) {
+        m_file.Abandon();
+        return false;
+    }
+    if (m_file.Commit(AtomicOutputFile::Durability::Synced) != AtomicOutputFile::Placed::Done) {
+        ReportOutputError(m_path);
+        return false;
+    }
+    return true;
 }
 
 void WorkbookOutput::Fail()
 {
+    m_failed = true;
+    ReportLibraryFailure();
     ReportOutputError(m_path);
-    m_sheet = nullptr;
-    if (m_workbook)
-        WithoutLibraryTrace([this] { return workbook_close(std::exchange(m_workbook, nullptr)); });
+    CloseWorkbook();
+    m_temporaryFolder.Remove();
     m_file.Abandon();
+}
+
+int WorkbookOutput::CloseWorkbook()
+{
+    lxw_workbook* workbook = std::exchange(m_workbook, nullptr);
+    const bool hasSheet = std::exchange(m_sheet, nullptr) != nullptr;
+    if (!workbook)
+        return LXW_NO_ERROR;
+    if (hasSheet)
+        return m_quiet.Run([&] { return workbook_close(workbook); });
+    lxw_workbook_free(workbook);
+    return LXW_ERROR_MEMORY_MALLOC_FAILED;
+}
+
+void WorkbookOutput::ReportLibraryFailure()
+{
+    // The library says what failed only in its trace; the system's state
+    // says why, most telling first.
+    const int libraryError = m_quiet.LastError();
+    if (!m_quiet.DescriptorLeft()) {
+        wxLogSysError(EMFILE, _("Cannot write the workbook '%s'"), FileNameForMessage(m_path));
+    } else if (const int error = m_temporaryFolder.Path().empty()
+                                     ? 0
+                                     : FolderWriteProblem(m_temporaryFolder.Path())) {
+        wxLogSysError(error, _("Cannot write the workbook's temporary files in '%s'"),
+                      FileNameForMessage(FileNameFromBytes(m_temporaryFolder.Path().c_str())));
+    } else if (const int error = FolderWriteProblem(
+                   FileNameBytes(wxFileName(m_path).GetPath()).data())) {
+        wxLogSysError(error, _("Cannot write the workbook '%s'"), FileNameForMessage(m_path));
+    } else if (libraryError != 0) {
+        wxLogSysError(libraryError, _("Cannot write the workbook '%s'"),
+                      FileNameForMessage(m_path));
+    }
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "batchoutput.h"
+#include "quietstandarderror.h"
+#include "workbooktemporaryfolder.h"
 
 #include "files/atomicoutputfile.h"
 
@@ -26,6 +28,7 @@ public:
 
     /// Creates the workbook and writes its header row; false (after logging
     /// why) when it cannot. Anything but a regular file at path is refused.
+    /// The library's temporary files go to a private folder made for them.
     bool Open(const wxString& path);
 
     ImageOutcome WriteRendered(const wxString& inputPath, const std::string& rendered) override;
@@ -33,19 +36,27 @@ public:
     RenderPhoto Rendering() const override;
     bool TakesImages() const override { return m_sheet != nullptr; }
     /// Completes the workbook and stores it under its name; false (reported)
-    /// when any part of it could not be written.
+    /// when any part of it could not be written, now or earlier.
     bool Finish() override;
 
 private:
     bool WriteHeader();
     bool WriteCell(int column, const std::string& text);
+    /// Drops the workbook after a failed library call, saying why.
     void Fail();
+    /// Frees what the library holds: a workbook with a sheet is closed, one
+    /// without is only freed (closing it would add a sheet, which fails).
+    int CloseWorkbook();
+    void ReportLibraryFailure();
 
     const wxString m_creator;
     wxString m_path;
+    QuietStandardError m_quiet;
     AtomicOutputFile m_file;
+    WorkbookTemporaryFolder m_temporaryFolder;
     lxw_workbook* m_workbook = nullptr;  ///< owns the sheet and the formats
     lxw_worksheet* m_sheet = nullptr;    ///< null when not open or failed
+    bool m_failed = false;               ///< a failure was reported: nothing is stored
     lxw_format* m_bold = nullptr;
     lxw_format* m_dateTime = nullptr;
     std::vector<lxw_format*> m_numberFormats;  ///< one per plain-number column
