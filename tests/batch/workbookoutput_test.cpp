@@ -78,6 +78,26 @@ TEST(WorkbookOutput, CellsTypedAsTheCsvValuesAreAndNeverFormulas)
         << compared.output;
 }
 
+// A text longer than a cell holds is cut in the workbook alone (the CSV
+// keeps it whole), and costs neither the workbook nor the other photos.
+TEST(WorkbookOutput, TextLongerThanACellIsCutAndEveryPhotoWritten)
+{
+    TempDir in, out;
+    const wxArrayString inputs = Paths({
+        in.Write("before.jpg", PhotoOf("Before")),
+        in.Write("long.jpg", PhotoOf(std::string(40000, 'd'))),
+        in.Write("after.jpg", PhotoOf("After")),
+    });
+
+    const ToolResult compared = CompareWithCsv(inputs, out);
+
+    ASSERT_EQ(0, compared.exitCode) << compared.output;
+    EXPECT_EQ(0u, compared.output.find("rows 3 ")) << compared.output;
+    LogCapture log;
+    EXPECT_EQ(3, RunInto(OUTPUT_SINGLE_XLSX, inputs, out.File("again.xlsx")).extracted);
+    EXPECT_EQ(std::vector<wxString>{}, log.Errors());
+}
+
 TEST(WorkbookOutput, EverySampleAsTheCsv)
 {
     REQUIRE_SAMPLES();

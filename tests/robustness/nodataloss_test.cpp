@@ -16,6 +16,7 @@
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <csignal>
@@ -200,6 +201,13 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
     if (GetParam() != OUTPUT_SEPARATE_TEXT) {
         EXPECT_EQ(0, result.extracted);
         EXPECT_EQ(1u, CountOf(errors, OutputError(out.File("all.out"))));
+        // The system's reason comes first.
+        const auto outputError =
+            std::find(errors.begin(), errors.end(), OutputError(out.File("all.out")));
+        ASSERT_NE(errors.begin(), outputError);
+        EXPECT_NE(wxString::npos,
+                  (outputError - 1)->find("(error 28: No space left on device)"))
+            << *(outputError - 1);
         EXPECT_EQ(wxString::Format("Extracted EXIF from 0 out of %d files.\n", count),
                   log.Records().back().message);
         // Neither a part of the output nor its temporary file.
@@ -221,6 +229,76 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
     EXPECT_EQ(complete, result.extracted);
     EXPECT_GT(complete, 0);
     EXPECT_LT(complete, count);
+}
+
+/// TMPDIR set for the length of a test.
+class TemporaryFilesIn
+{
+public:
+    explicit TemporaryFilesIn(const wxString& folder) : m_had(wxGetEnv("TMPDIR", &m_old))
+    {
+        wxSetEnv("TMPDIR", folder);
+    }
+    ~TemporaryFilesIn()
+    {
+        if (m_had)
+            wxSetEnv("TMPDIR", m_old);
+        else
+            wxUnsetEnv("TMPDIR");
+    }
+
+private:
+    wxString m_old;
+    bool m_had;
+};
+
+// The workbook keeps its rows in temporary files until it is complete, and
+// copies them into the sheet's part when it closes: a temporary folder too
+// small for either, or missing, is named with the system's reason, nothing is
+// counted, and nothing is left in it or in the output folder.
+TEST(WorkbookTemporaryFiles, FolderTooSmallOrMissingIsNamedAndLeftEmpty)
+{
+    TempDir in, out;
+    BatchSettings settings;
+    settings.inputFiles = NumberedPhotos(in, 200);
+    settings.outputFolder = out.Path();
+    settings.outputType = OUTPUT_SINGLE_XLSX;
+    const auto runWithTemporaryFilesIn = [&](const wxString& folder) {
+        const TemporaryFilesIn scoped(folder);
+        ScriptedHost host;
+        host.chosenFile = out.File("photos.xlsx");
+        host.chosenFolder = out.Path();
+        return BatchRun(settings, host).Execute().extracted;
+    };
+    const auto expectReported = [&](const LogCapture& log, const wxString& reason) {
+        const std::vector<wxString> errors = log.Errors();
+        ASSERT_EQ(2u, errors.size());
+        EXPECT_EQ(0u, errors[0].find(reason)) << errors[0];
+        EXPECT_EQ(OutputError(out.File("photos.xlsx")), errors[1]);
+        EXPECT_EQ(std::vector<wxString>{}, FileNamesIn(out.Path()));
+    };
+    {
+        TempDir temporary;
+        LogCapture log;
+        const wxString missing = temporary.File("missing");
+        EXPECT_EQ(0, runWithTemporaryFilesIn(missing));
+        expectReported(log, "Cannot create a temporary folder in '" + missing + "'");
+    }
+    bool written = false;
+    for (unsigned kib = 16; !written && kib < 4096; kib += 32) {
+        SCOPED_TRACE(kib);
+        TempDir temporary;
+        SmallDisk disk(temporary.Path(), kib);
+        if (!disk.IsOk())
+            GTEST_SKIP() << "no small file system to fill on this machine (" << disk.Error() << ")";
+        LogCapture log;
+        written = runWithTemporaryFilesIn(temporary.Path()) == 200;
+        if (!written)
+            expectReported(log, "Cannot write the workbook's temporary files in '" +
+                                    temporary.Path() + "/vantrell-workbook-");
+        EXPECT_EQ(std::vector<wxString>{}, FileNamesIn(temporary.Path()));
+    }
+    EXPECT_TRUE(written);
 }
 
 // Killed part-way (a crash, SIGKILL, a second Ctrl-C): every output's name

@@ -7,7 +7,8 @@ Checks the bold, frozen header with its autofilter and column widths, the
 document's title, then every cell: the last seven columns are numbers with a
 format of their own, the three date-time columns are dates where the CSV's
 text is a valid date and text otherwise, every other cell is text (never a
-formula) equal to the CSV's field without its formula guard. Prints
+formula) equal to the CSV's field without its formula guard, cut to what a
+cell holds (32,767 characters, the last an ellipsis). Prints
 "rows R numbers N dates D texts T" and exits 0; exits 1 with the first
 difference.
 """
@@ -19,6 +20,7 @@ import openpyxl
 
 NUMBER_COLUMNS = 7
 DATE_COLUMNS = {"Image date/time", "Original date/time", "Digitize date/time"}
+CELL_LIMIT = 32767
 
 
 def fail(message):
@@ -32,6 +34,10 @@ def unguarded(text):
     if text.startswith("'") and stripped and stripped[0] in "=+-@\t\r":
         return rest
     return text
+
+
+def fitted(text):
+    return text if len(text) <= CELL_LIMIT else text[:CELL_LIMIT - 1] + "\u2026"
 
 
 def as_date(text):
@@ -92,7 +98,7 @@ for r, row in enumerate(rows, start=1):
                 fail("%s: %r for the date %r" % (where, cell.value, text))
             counts["dates"] += 1
             continue
-        if cell.data_type != "s" or cell.value != unguarded(text):
+        if cell.data_type != "s" or cell.value != fitted(unguarded(text)):
             fail("%s: %r (%s) for %r" % (where, cell.value, cell.data_type, text))
         counts["texts"] += 1
 

@@ -73,6 +73,7 @@ bool WorkbookOutput::Open(const wxString& path)
         return false;
     }
     m_failed = false;
+    m_freeAtStart = FolderFreeBytes(m_temporaryFolder.Path());
     // The library opens a file by name and seeks in it: it reopens the
     // temporary file through its descriptor.
     char target[32];
@@ -188,11 +189,14 @@ bool WorkbookOutput::Finish()
         return true;
     const int lastColumn = static_cast<int>(m_dateColumns.size()) - 1;
     const bool filtered = worksheet_autofilter(m_sheet, 0, 0, m_row, lastColumn) == LXW_NO_ERROR;
+    // The sheet's rows are in a temporary file until the close, which
+    // frees its space: a folder they filled shows it only now.
+    const int temporaryProblem = TemporaryFolderProblem();
     const bool closed = CloseWorkbook() == LXW_NO_ERROR;
     // The library leaves write errors in its temporary files unchecked.
     const bool whole = filtered && closed && WorkbookIsWhole(m_target, m_row + 1, m_cells);
     if (!whole) {
-        ReportLibraryFailure();
+        ReportLibraryFailure(temporaryProblem);
         ReportOutputError(m_path);
     }
     // Its rows are in the workbook now, or lost with it: none stays behind.
@@ -211,7 +215,7 @@ bool WorkbookOutput::Finish()
 void WorkbookOutput::Fail()
 {
     m_failed = true;
-    ReportLibraryFailure();
+    ReportLibraryFailure(TemporaryFolderProblem());
     ReportOutputError(m_path);
     CloseWorkbook();
     m_temporaryFolder.Remove();
@@ -230,17 +234,33 @@ int WorkbookOutput::CloseWorkbook()
     return LXW_ERROR_MEMORY_MALLOC_FAILED;
 }
 
-void WorkbookOutput::ReportLibraryFailure()
+int WorkbookOutput::TemporaryFolderProblem() const
+{
+    const std::string& folder = m_temporaryFolder.Path();
+    if (folder.empty())
+        return 0;
+    if (const int problem = FolderWriteProblem(folder))
+        return problem;
+    // Closing copies the rows' file into the sheet's part: it needs the room
+    // the rows have taken since the folder was made, and some for the sheet's
+    // head and the file system's blocks.
+    constexpr uint64_t kSheetBeyondRows = 64 * 1024;
+    const uint64_t free = FolderFreeBytes(folder);
+    const uint64_t rows = m_freeAtStart > free ? m_freeAtStart - free : 0;
+    return free < rows + kSheetBeyondRows ? ENOSPC : 0;
+}
+
+void WorkbookOutput::ReportLibraryFailure(int temporaryProblem)
 {
     // The library says what failed only in its trace; the system's state
     // says why, most telling first.
     const int libraryError = m_quiet.LastError();
+    if (temporaryProblem == 0)
+        temporaryProblem = TemporaryFolderProblem();
     if (!m_quiet.DescriptorLeft()) {
         wxLogSysError(EMFILE, _("Cannot write the workbook '%s'"), FileNameForMessage(m_path));
-    } else if (const int error = m_temporaryFolder.Path().empty()
-                                     ? 0
-                                     : FolderWriteProblem(m_temporaryFolder.Path())) {
-        wxLogSysError(error, _("Cannot write the workbook's temporary files in '%s'"),
+    } else if (temporaryProblem != 0) {
+        wxLogSysError(temporaryProblem, _("Cannot write the workbook's temporary files in '%s'"),
                       FileNameForMessage(FileNameFromBytes(m_temporaryFolder.Path().c_str())));
     } else if (const int error = FolderWriteProblem(
                    FileNameBytes(wxFileName(m_path).GetPath()).data())) {

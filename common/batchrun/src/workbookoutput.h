@@ -47,7 +47,12 @@ private:
     /// Frees what the library holds: a workbook with a sheet is closed, one
     /// without is only freed (closing it would add a sheet, which fails).
     int CloseWorkbook();
-    void ReportLibraryFailure();
+    /// Why the private folder cannot take files now; 0 when nothing is in the way.
+    int TemporaryFolderProblem() const;
+    /// Logs the system's reason for a failed library call, as far as it
+    /// can be told: temporaryProblem is the folder's, seen before its files
+    /// were freed.
+    void ReportLibraryFailure(int temporaryProblem);
 
     const wxString m_creator;
     wxString m_path;
@@ -63,5 +68,6 @@ private:
     std::vector<bool> m_dateColumns;           ///< per column: date-time text
     unsigned m_row = 0;                        ///< the last row written
     uint64_t m_cells = 0;                      ///< cells written, the header's included
+    uint64_t m_freeAtStart = 0;                ///< room in the temporary folder at the start
     std::string m_target;                      ///< the temporary file's name for the library
 };

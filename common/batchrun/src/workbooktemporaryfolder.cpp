@@ -99,3 +99,9 @@ int FolderWriteProblem(const std::string& folder)
         return ENOSPC;
     return access(folder.c_str(), W_OK) == 0 ? 0 : errno;
 }
+
+uint64_t FolderFreeBytes(const std::string& folder)
+{
+    struct statvfs space;
+    return statvfs(folder.c_str(), &space) == 0 ? uint64_t{space.f_bavail} * space.f_frsize : 0;
+}

@@ -4,6 +4,7 @@
 // can look in), removed afterwards with whatever is left in it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class WorkbookTemporaryFolder
@@ -32,3 +33,7 @@ private:
 /// full file system, no write permission, no folder): the system's error
 /// number, or 0 when nothing is in the way.
 int FolderWriteProblem(const std::string& folder);
+
+/// The bytes an unprivileged user may still write on folder's file system;
+/// 0 when it cannot be told.
+uint64_t FolderFreeBytes(const std::string& folder);
