@@ -43,7 +43,7 @@ mkdir -p "$work/archives/partial"
 
 for group in "" "--tests" "--tests --pictures"; do
   # shellcheck disable=SC2086
-  packages=($(bash "$root/scripts/install-deps.sh" $group --list))
+  mapfile -t packages < <(bash "$root/scripts/install-deps.sh" $group --list)
   echo "install-deps.sh ${group:-(default)}:"
   apt-get -o Debug::NoLocking=1 -o Dir::State::status="$work/status" \
     -o Dir::Cache::archives="$work/archives/" --assume-no --no-install-recommends \
