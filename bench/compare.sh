@@ -23,7 +23,10 @@ samples="$root/../shared/samples"
 build="${VANTRELL_BENCH_BUILD:-$root/build-bench}"
 work="${VANTRELL_BENCH_WORK:-/tmp/vantrell-bench}"
 
-bash "$root/scripts/install-deps.sh" hyperfine jhead exiv2 libimage-exiftool-perl time xvfb xauth python3
+# The benchmark build needs Google Benchmark and the tests' support library
+# (GoogleTest), which the default group of install-deps.sh leaves out.
+bash "$root/scripts/install-deps.sh" hyperfine jhead exiv2 libimage-exiftool-perl time xvfb xauth python3 \
+  libbenchmark-dev libgtest-dev libgmock-dev
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVANTRELL_BUILD_TESTS=OFF \
   -DVANTRELL_BUILD_BENCH=ON >/dev/null

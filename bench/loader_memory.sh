@@ -7,7 +7,8 @@
 #   bash bench/loader_memory.sh [CLI]    (default: a Release build here)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/install-deps.sh" time python3 >/dev/null
+# GoogleTest: the build below includes the tests.
+bash "$root/scripts/install-deps.sh" time python3 libgtest-dev libgmock-dev >/dev/null
 build="${VANTRELL_BENCH_BUILD:-$root/build-bench-memory}"
 cli="${1:-}"
 if [ -z "$cli" ]; then

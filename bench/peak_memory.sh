@@ -9,6 +9,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 count="${1:-5800}"
 build="${VANTRELL_BENCH_BUILD:-$root/build-bench-memory}"
 
+# The batch's builder is on the tests' support library (GoogleTest).
+bash "$root/scripts/install-deps.sh" time libgtest-dev libgmock-dev >/dev/null
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target vantrell-cli vantrell_make_mixed_batch -j"$(nproc)" >/dev/null
 

@@ -37,17 +37,22 @@ set(CPACK_COMPONENT_CLI_DESCRIPTION
 vantrell-cli reads the EXIF metadata of JPEG and MPO photos and writes a
 readable 43-line summary per image to standard output, one text file per
 image, one text file for all images or one A4 PDF report, or it writes a
-CSV spreadsheet with a row per image. It is the command line of Vantrell
-and needs no display.")
+spreadsheet with a row per image: an Excel workbook (.xlsx), which a
+spreadsheet program in any language opens with its numbers as numbers, or
+a CSV with decimal points, for other programs and spreadsheets set to
+English. It is the command line of Vantrell and needs no display.")
 
 set(CPACK_COMPONENT_GUI_DESCRIPTION
 "EXIF summaries of photos as text, PDF or spreadsheet
 Vantrell reads the EXIF metadata of JPEG and MPO photos and writes a
 readable 43-line summary per image: one text file per image, one text file
-for all images or one A4 PDF report; or it writes a CSV spreadsheet with a
-row per image. Photos and folders are picked in a file chooser, dropped on
-the window or opened with it from a file manager. It asks before it
-replaces a file and shows a progress dialog that can cancel.")
+for all images or one A4 PDF report; or it writes a spreadsheet with a row
+per image: an Excel workbook (.xlsx), which a spreadsheet program in any
+language opens with its numbers as numbers, or a CSV with decimal points,
+for other programs and spreadsheets set to English. Photos and folders are
+picked in a file chooser, dropped on the window or opened with it from a
+file manager. It asks before it replaces a file and shows a progress
+dialog that can cancel.")
 
 set(CPACK_VANTRELL_SOURCE_DIR ${CMAKE_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/CPackProjectConfig.cmake)

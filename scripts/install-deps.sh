@@ -1,46 +1,103 @@
 #!/usr/bin/env bash
-# Installs everything Vantrell needs to build, run and test on Debian 12;
-# given package names, installs just those (the benchmarks' tools).
+# Installs what Vantrell needs on Debian 12. By default only what building and
+# running it need (scripts/run.sh); --tests adds the test tool chain
+# (scripts/test.sh), --pictures the tools that make the README's pictures.
+# Given package names, installs just those (the benchmarks' tools), plus any
+# group asked for. --list prints the packages it would install, one a line,
+# and installs nothing.
 #
-#   bash scripts/install-deps.sh [PACKAGE...]
+#   bash scripts/install-deps.sh [--tests] [--pictures] [--list] [PACKAGE...]
 set -euo pipefail
 
-packages=(
+# Building and running: the compiler and CMake, the toolkit, libharu and
+# libxlsxwriter with their headers (the -dev packages bring the run-time
+# libraries the programs load).
+build_and_run=(
   cmake g++ make pkg-config
-  libwxgtk3.2-dev libhpdf-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth dbus at-spi2-core fonts-dejavu-core
-  poppler-utils qpdf python3
-  # readelf: the headless build's check that vantrell-cli needs no GUI library.
+  # nm lists the documents module's imports at build time (readelf, for the
+  # headless build's check, comes with it).
   binutils
+  libwxgtk3.2-dev libhpdf-dev
+  # The workbook; its module also links zlib, whose headers libxlsxwriter's
+  # package does not pull in.
+  libxlsxwriter-dev zlib1g-dev
+  # Accessible names go to the GTK widgets (GTK's headers are not pulled in
+  # by the wx package).
+  libgtk-3-dev
+  # Translations: msgfmt and xgettext build the catalogs; the toolkit's own
+  # catalogs translate its dialogs and usage lines.
+  gettext wx3.2-i18n
+  # The windows' font.
+  fonts-dejavu-core
+  # The Debian packages' build (cpack runs dpkg-shlibdeps).
+  dpkg-dev
+)
+
+# The test tool chain: scripts/test.sh and what it runs.
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth dbus at-spi2-core
+  poppler-utils qpdf python3
+  # The fuzz targets and the sanitizer builds' run-time libraries.
   clang libclang-rt-14-dev
   # The sources' layout (scripts/check-format.sh).
   clang-format
-  # The Debian packages: building them (dpkg-shlibdeps), checking their
-  # files and driving the GUI under Xvfb.
-  dpkg-dev desktop-file-utils appstream librsvg2-bin xdotool x11-utils
+  # The Debian packages' files checked, and the GUI driven under Xvfb.
+  desktop-file-utils appstream librsvg2-bin xdotool x11-utils
   # Debian policy for the packages (scripts/check-packages.sh), and the
   # compiler cache that makes its second build for the reproducibility check
   # cheap.
   lintian ccache
-  # Accessible names go to the GTK widgets (GTK's headers are not pulled in
-  # by the wx package); the accessibility check walks the GUI over AT-SPI.
-  libgtk-3-dev python3-pyatspi
-  # The README's pictures (scripts/make-pictures.sh): a window manager for
-  # the title bars and a screen capture.
-  openbox imagemagick
+  # The accessibility check walks the GUI over AT-SPI.
+  python3-pyatspi
   # The fault table: each system call of the outputs failed in turn.
   strace
-  # Translations: the catalogs' tools, the toolkit's own catalogs, and the
-  # German and French locales the tests run the programs under.
-  gettext wx3.2-i18n locales
-  # The spreadsheet workbook, and openpyxl that reads it back in the tests.
-  libxlsxwriter-dev python3-openpyxl
-  # The workbook opened by LibreOffice set to German.
-  libreoffice-calc-nogui
+  # The German and French locales the tests run the programs under.
+  locales
+  # openpyxl reads the workbook back; LibreOffice opens it set to German.
+  python3-openpyxl libreoffice-calc-nogui
+  # fiu-utils and stress-ng for the fault table's random-failure soak and
+  # load runs, jq for checking JSON output.
+  fiu-utils stress-ng jq
 )
-if [ $# -gt 0 ]; then
-  packages=("$@")
+
+# The README's pictures (scripts/make-pictures.sh, with the tests' group): a
+# window manager for the title bars and a screen capture.
+pictures=(openbox imagemagick)
+
+with_tests=false
+with_pictures=false
+list_only=false
+named=()
+for argument in "$@"; do
+  case "$argument" in
+    --tests) with_tests=true ;;
+    --pictures) with_pictures=true ;;
+    --list) list_only=true ;;
+    -*)
+      echo "install-deps: unknown option $argument" >&2
+      echo "usage: bash scripts/install-deps.sh [--tests] [--pictures] [--list] [PACKAGE...]" >&2
+      exit 2
+      ;;
+    *) named+=("$argument") ;;
+  esac
+done
+
+if [ ${#named[@]} -gt 0 ]; then
+  packages=("${named[@]}")
+else
+  packages=("${build_and_run[@]}")
+fi
+if $with_tests; then
+  packages+=("${tests[@]}")
+fi
+if $with_pictures; then
+  packages+=("${pictures[@]}")
+fi
+
+if $list_only; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
 fi
 
 sudo_if_needed=()
@@ -61,7 +118,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The locales the translation tests use (they skip without them).
-if [ $# -eq 0 ]; then
+if $with_tests; then
   for locale in de_DE.UTF-8 fr_FR.UTF-8; do
     if ! locale -a | grep -qix "${locale/UTF-8/utf8}"; then
       echo "$locale UTF-8" | "${sudo_if_needed[@]}" tee -a /etc/locale.gen >/dev/null

@@ -19,7 +19,8 @@ if [ ! -d "$samples" ]; then
   echo "make-pictures: the sample photos are needed in $samples" >&2
   exit 1
 fi
-bash "$root/scripts/install-deps.sh"
+# The pictures program is built on the GUI tests' support.
+bash "$root/scripts/install-deps.sh" --tests --pictures
 [ -f "$build/CMakeCache.txt" ] || cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build" --target vantrell_readme_pictures vantrell-cli -j"$(nproc)"
 build="$(cd "$build" && pwd)"

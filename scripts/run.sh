@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the dependencies, builds Vantrell and starts it (needs a display).
+# Installs what building and running need (not the test tools), builds
+# Vantrell without its tests and starts it (needs a display).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
