@@ -4,6 +4,7 @@
 #include "clioutputcases.h"
 #include "clirunner.h"
 #include "logcapture.h"
+#include "outsidetools.h"
 #include "samples.h"
 #include "scriptedhost.h"
 #include "tempdir.h"
@@ -187,6 +188,38 @@ TEST(CliOutputs, CsvOnStandardOutputIsTheEnginesFileWithoutMark)
     EXPECT_EQ(Lines(stream.err).back(), "Extracted EXIF from 2 out of 3 files.");
     EXPECT_EQ(stream.status, 1);
     EXPECT_FALSE(wxFileExists("-"));
+}
+
+// Debian's reproducible-builds convention: with SOURCE_DATE_EPOCH set, the
+// same photos give the same report and workbook, byte for byte, dated then.
+TEST(CliOutputs, DocumentsAreDatedBySourceDateEpoch)
+{
+    TempDir dir;
+    const std::vector<wxString> inputs = WriteInputs(dir);
+    const auto written = [&](const char* option, const wxString& path, const std::string& epoch) {
+        std::vector<wxString> args = {"-q", "--overwrite=yes", option, path};
+        args.insert(args.end(), inputs.begin(), inputs.end());
+        RunCli(args, {}, {}, {"SOURCE_DATE_EPOCH=" + epoch});
+        return ReadFileBytes(path);
+    };
+    const wxString report = dir.File("report.pdf"), workbook = dir.File("photos.xlsx");
+    for (const auto& [option, path] : {std::pair{"--pdf", report}, std::pair{"--xlsx", workbook}}) {
+        SCOPED_TRACE(option);
+        const std::string first = written(option, path, "1800000000");
+        const std::string later = written(option, path, "1700000000");
+        ASSERT_FALSE(later.empty());
+        EXPECT_FALSE(first == later);
+        EXPECT_TRUE(later == written(option, path, "1700000000"));
+    }
+    // 1700000000 is 2023-11-14 22:13:20 UTC.
+    EXPECT_NE(std::string::npos, ReadFileBytes(report).find("/CreationDate (D:20231114221320Z"));
+    const ToolResult properties =
+        RunTool({"/usr/bin/python3", "-I", "-c",
+                 "import sys, zipfile; "
+                 "print(zipfile.ZipFile(sys.argv[1]).read('docProps/core.xml').decode())",
+                 workbook});
+    EXPECT_NE(std::string::npos, properties.output.find(">2023-11-14T22:13:20Z<"))
+        << properties.output;
 }
 
 }  // namespace

@@ -174,6 +174,9 @@ check_run() {  # killed(0/1) what
         elif [[ -e $path ]] && ! cmp -s "$path" <(printf '%s' "$old"); then
             lost=$((lost + 1))
             problem "$what: $name holds neither the old nor the new output"
+            # Where it differs from the new output, or why it could not be read.
+            diff <(comparable "$path") <(comparable "$reference/$name") | head -n 8 |
+                sed 's/^/FAULT EVIDENCE:  differs: /' >&2
         elif [[ $killed == 0 && -n $count_line && -e $reference/$name ]] &&
             ! grep -aqxF "$path" <(sed -E 's/^Error on output file: //' "$work/stderr"); then
             problem "$what: $name not written and not reported"

@@ -7,6 +7,7 @@
 
 #include "files/filemessages.h"
 #include "files/filenamebytes.h"
+#include "report/creationtime.h"
 
 #include <xlsxwriter.h>
 
@@ -95,6 +96,7 @@ bool WorkbookOutput::Open(const wxString& path)
     lxw_doc_properties properties = {};
     properties.title = const_cast<char*>("VANTRELL");
     properties.author = const_cast<char*>(author.c_str());
+    properties.created = DocumentCreationTime();  // the library reads 0 as "now"
     m_bold = workbook_add_format(m_workbook);
     m_dateTime = workbook_add_format(m_workbook);
     bool formatted =

@@ -1,5 +1,7 @@
 #include "report/pdffile.h"
 
+#include "report/creationtime.h"
+
 #include "files/filechecks.h"
 
 #include <wx/filename.h>
@@ -27,7 +29,7 @@ bool PDFFile::Create(const wxString& fileName, int orientation, const wxString& 
     if (!creator.empty())
         m_pdf->SetCreator(creator);
     // libharu writes dates and numbers itself, whatever the user's locale.
-    m_pdf->SetCreationDate(wxDateTime::Now());
+    m_pdf->SetCreationDate(wxDateTime(DocumentCreationTime()));
     m_pdf->SetDisplayFullPageContinuous();
     m_pdf->SetFont("Helvetica", "", 10);
     m_pdf->SetLineHeight(4.0);
