@@ -205,8 +205,7 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
         const auto outputError =
             std::find(errors.begin(), errors.end(), OutputError(out.File("all.out")));
         ASSERT_NE(errors.begin(), outputError);
-        EXPECT_NE(wxString::npos,
-                  (outputError - 1)->find("(error 28: No space left on device)"))
+        EXPECT_NE(wxString::npos, (outputError - 1)->find("(error 28: No space left on device)"))
             << *(outputError - 1);
         EXPECT_EQ(wxString::Format("Extracted EXIF from 0 out of %d files.\n", count),
                   log.Records().back().message);

@@ -42,7 +42,7 @@ private:
     void Hush();
     void Restore();
 
-    int m_nowhere = -1;       ///< /dev/null
+    int m_nowhere = -1;        ///< /dev/null
     int m_standardError = -1;  ///< the real standard error; -1 when it was closed
     int m_error = 0;
     int m_lastError = 0;

@@ -264,8 +264,8 @@ void WorkbookOutput::ReportLibraryFailure(int temporaryProblem)
     } else if (temporaryProblem != 0) {
         wxLogSysError(temporaryProblem, _("Cannot write the workbook's temporary files in '%s'"),
                       FileNameForMessage(FileNameFromBytes(m_temporaryFolder.Path().c_str())));
-    } else if (const int error = FolderWriteProblem(
-                   FileNameBytes(wxFileName(m_path).GetPath()).data())) {
+    } else if (const int error =
+                   FolderWriteProblem(FileNameBytes(wxFileName(m_path).GetPath()).data())) {
         wxLogSysError(error, _("Cannot write the workbook '%s'"), FileNameForMessage(m_path));
     } else if (libraryError != 0) {
         wxLogSysError(libraryError, _("Cannot write the workbook '%s'"),
