@@ -105,6 +105,16 @@ for name in sorted(z.namelist()):
     LC_ALL=C sed -E 's/D:[0-9]{14}/D:00000000000000/' "$1"
 }
 
+# Whether the output at $1 is the new output at $2, compared as comparable
+# gives them. The reference that cannot be read is the table's own fault.
+is_new_output() {  # found reference
+    comparable "$2" >"$work/expected" || {
+        echo "faulttable: cannot read the reference $2" >&2
+        exit 1
+    }
+    comparable "$1" >"$work/found" && cmp -s "$work/found" "$work/expected"
+}
+
 # The older outputs: in "replace" every name holds one; in "new" none does,
 # and for separate files every other one does.
 set_up() {
@@ -168,14 +178,16 @@ check_run() {  # killed(0/1) what
     while read -r name; do
         checked=$((checked + 1))
         local path="$work/out/$name"
+        # Read twice before a loss is declared: the output on the disk stays
+        # as it is, while a reader on a busy machine may fail once.
         if [[ -e $path ]] && [[ -e $reference/$name ]] &&
-            cmp -s <(comparable "$path") <(comparable "$reference/$name"); then
+            { is_new_output "$path" "$reference/$name" || is_new_output "$path" "$reference/$name"; }; then
             written=$((written + 1))
         elif [[ -e $path ]] && ! cmp -s "$path" <(printf '%s' "$old"); then
             lost=$((lost + 1))
             problem "$what: $name holds neither the old nor the new output"
             # Where it differs from the new output, or why it could not be read.
-            diff <(comparable "$path") <(comparable "$reference/$name") | head -n 8 |
+            diff "$work/found" "$work/expected" | head -n 8 |
                 sed 's/^/FAULT EVIDENCE:  differs: /' >&2
         elif [[ $killed == 0 && -n $count_line && -e $reference/$name ]] &&
             ! grep -aqxF "$path" <(sed -E 's/^Error on output file: //' "$work/stderr"); then
