@@ -18,7 +18,9 @@
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -221,6 +223,36 @@ TEST_P(EveryOutputType, FullFileSystemIsReportedAndNotCounted)
     EXPECT_EQ(complete, result.extracted);
     EXPECT_GT(complete, 0);
     EXPECT_LT(complete, count);
+}
+
+// A read-only file system is no matter of permission: the refusal says what
+// the system said, once for the whole output, and nothing counts.
+TEST_P(EveryOutputType, ReadOnlyFileSystemIsReportedInTheSystemsWords)
+{
+    LogCapture log;
+    TempDir in, out;
+    SmallDisk disk(out.Path(), 16, SmallDisk::Access::ReadOnly);
+    if (!disk.IsOk())
+        GTEST_SKIP() << "no read-only file system to mount on this machine (" << disk.Error()
+                     << ")";
+    BatchSettings settings;
+    settings.inputFiles = NumberedPhotos(in, 3);
+    settings.outputFolder = out.Path();
+    settings.outputType = GetParam();
+    ScriptedHost host;
+    host.chosenFile = out.File("all.out");
+    host.chosenFolder = out.Path();
+    host.chooserAsks = false;  // the command line's: the run checks the file
+
+    EXPECT_EQ(0, BatchRun(settings, host).Execute().extracted);
+
+    const wxString refused =
+        GetParam() == OUTPUT_SEPARATE_TEXT ? out.Path() + "/" : out.File("all.out");
+    const wxString reason = wxString::Format("(%s)", strerror(EROFS));
+    EXPECT_EQ(std::vector<wxString>{"Error - cannot write in this folder " + reason + ":\n" +
+                                    refused + "\n"},
+              log.Errors());
+    EXPECT_EQ(wxString("Extracted EXIF from 0 out of 3 files.\n"), log.Records().back().message);
 }
 
 // Killed part-way (a crash, SIGKILL, a second Ctrl-C): every output's name

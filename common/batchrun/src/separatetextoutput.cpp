@@ -5,6 +5,7 @@
 #include "folderentries.h"
 
 #include "exif/textwriter.h"
+#include "files/filechecks.h"
 #include "files/filemessages.h"
 #include "files/filenamebytes.h"
 #include "files/filenamecleaning.h"
@@ -51,8 +52,9 @@ wxString NormalizedFolderPrefix(const wxFileName& folder)
 
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
-    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_overwrite(host),
-      m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
+    : m_outputFolder(outputFolder), m_keepDate(keepDate),
+      m_folderWritable(CanWriteFile(wxFileName::DirName(outputFolder))), m_guard(guard),
+      m_overwrite(host), m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
 {
     // Every output is a plain name in this folder: the folder is split and
     // normalized once, and each output only names its file.

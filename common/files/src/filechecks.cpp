@@ -6,6 +6,9 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include <cerrno>
+#include <unistd.h>
+
 bool CanWriteFile(const wxFileName& fileName)
 {
     const wxString path = fileName.GetFullPath();
@@ -19,9 +22,15 @@ bool CanWriteFile(const wxFileName& fileName)
         wxLogError(_("Error - folder does not exist:\n%s\n"), shown);
         return false;
     }
-    // wxIsWritable is access(W_OK) here: it neither creates nor truncates.
-    if (!wxIsWritable(folder)) {
-        wxLogError(_("Error - no write permission on this folder:\n%s\n"), shown);
+    // access(W_OK) neither creates nor truncates, and says why it refuses:
+    // a read-only file system is no matter of permission.
+    if (access(FileNameBytes(folder), W_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM)
+            wxLogError(_("Error - no write permission on this folder:\n%s\n"), shown);
+        else
+            wxLogError(_("Error - cannot write in this folder (%s):\n%s\n"),
+                       wxSysErrorMsgStr(error), shown);
         return false;
     }
     if (fileName.FileExists() && !wxIsWritable(path)) {
