@@ -47,7 +47,7 @@ private:
 
     /// The output's path as the guard compares it, with the identity found there.
     FileKey KeyFor(const wxFileName& outputFile, std::optional<FileId> id) const;
-    OverwriteChoice DecideOverwrite(const wxFileName& outputFile, const FileKey& key);
+    OverwriteChoice DecideOverwrite(const wxFileName& outputFile);
 
     wxString m_outputFolder;
     bool m_keepDate;
