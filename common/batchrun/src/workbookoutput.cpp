@@ -79,7 +79,7 @@ WorkbookOutput::~WorkbookOutput()
 bool WorkbookOutput::Open(const wxString& path)
 {
     m_path = path;
-    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::Refuse))
+    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::FollowLinkOrRefuse))
         return false;
     // The library opens a file by name and seeks in it: it reopens the
     // temporary file through its descriptor.

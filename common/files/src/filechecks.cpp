@@ -1,22 +1,22 @@
 #include "files/filechecks.h"
 
 #include "files/filenamebytes.h"
+#include "files/linkend.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
 #include <cerrno>
+#include <optional>
 #include <unistd.h>
 
-bool CanWriteFile(const wxFileName& fileName)
+namespace {
+/// CanWriteFile for a valid name that is no link to a file.
+bool CanWriteAt(const wxFileName& fileName)
 {
     const wxString path = fileName.GetFullPath();
     const wxString shown = FileNameForMessage(path);
-    if (!fileName.IsOk()) {
-        wxLogError(_("Error - invalid filename:\n%s\n"), shown);
-        return false;
-    }
     const wxString folder = fileName.GetPath(wxPATH_GET_VOLUME);
     if (!wxFileName::DirExists(folder)) {
         wxLogError(_("Error - folder does not exist:\n%s\n"), shown);
@@ -38,4 +38,18 @@ bool CanWriteFile(const wxFileName& fileName)
         return false;
     }
     return true;
+}
+}  // namespace
+
+bool CanWriteFile(const wxFileName& fileName)
+{
+    if (!fileName.IsOk()) {
+        wxLogError(_("Error - invalid filename:\n%s\n"),
+                   FileNameForMessage(fileName.GetFullPath()));
+        return false;
+    }
+    // A link to a file is written where it ends (AtomicOutputFile): that
+    // file and its folder are the ones to judge.
+    const std::optional<LinkEnd> end = FollowLinkToFile(fileName.GetFullPath());
+    return CanWriteAt(end ? wxFileName(end->name) : fileName);
 }
