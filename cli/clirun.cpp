@@ -8,10 +8,8 @@
 
 #include "batchrun/batchrun.h"
 #include "batchrun/interruptsignals.h"
-#include "files/filechecks.h"
 #include "files/inputlist.h"
 
-#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <cerrno>
@@ -87,10 +85,6 @@ int RunCommandLine(int argc, wxChar** argv, std::vector<const char*> paths)
 
     int unreadable = 0;
     const BatchSettings settings = SettingsFor(options, unreadable);
-    // The GUI's folder chooser offers existing folders only.
-    if (options.outputType == OUTPUT_SEPARATE_TEXT &&
-        !CanWriteFile(wxFileName::DirName(settings.outputFolder)))
-        return EXIT_USAGE_ERROR;
 
     const bool singleOutputFile = IsSingleFileOutput(options.outputType) && !onStandardOutput;
     const wxString singleOutput = singleOutputFile ? AbsolutePath(options.outputPath) : wxString();

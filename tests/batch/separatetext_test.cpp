@@ -252,6 +252,68 @@ INSTANTIATE_TEST_SUITE_P(
         CollisionCase{"AfterYesToAll", "a b.jpg", "a_b.jpg", "a_b.jpg.exifdata.txt", true}),
     [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.what; });
 
+struct RerunCase
+{
+    const char* what;
+    std::vector<OverwriteAnswer> answers;  ///< each re-run's answers
+    int questions;                         ///< asked in each re-run
+    int extracted;                         ///< in each re-run
+    std::vector<size_t> files;             ///< in the output folder after each re-run
+};
+
+class RerunOfSameNames : public testing::TestWithParam<RerunCase>
+{
+};
+
+// Photos of one name in three folders get the plain name and the first
+// numbered ones. A re-run that replaces its outputs writes the same names
+// again, however often it runs; one that keeps them adds versions; one that
+// declines leaves them as they were.
+TEST_P(RerunOfSameNames, NumberedNamesAreThoseOfTheFirstRun)
+{
+    const RerunCase& c = GetParam();
+    LogCapture log;
+    SeparateRun run;
+    for (const char* folder : {"one", "two", "three"}) {
+        ASSERT_TRUE(wxFileName::Mkdir(run.in.File(folder)));
+        run.settings.inputFiles.push_back(
+            run.in.Write(wxString(folder) + "/Canon.jpg", PhotoOf(folder)));
+    }
+    ASSERT_EQ(3, run.Run().extracted);
+    const std::vector<wxString> firstNames = {
+        "Canon.jpg.exifdata(1).txt", "Canon.jpg.exifdata(2).txt", "Canon.jpg.exifdata.txt"};
+    ASSERT_EQ(firstNames, FileNamesIn(run.out.Path()));
+    const std::multiset<std::string> firstContents = FileContentsIn(run.out.Path());
+    for (const wxString& input : run.settings.inputFiles)
+        WriteFileBytes(input, PhotoOf("Again " + input.utf8_string()));
+
+    for (const size_t files : c.files) {
+        ScriptedHost host;
+        host.answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(c.extracted, BatchRun(run.settings, host).Execute().extracted);
+        EXPECT_EQ(c.questions, host.Questions());
+        EXPECT_EQ(files, FileNamesIn(run.out.Path()).size());
+    }
+    const std::multiset<std::string> contents = FileContentsIn(run.out.Path());
+    if (c.files.back() == firstNames.size()) {
+        EXPECT_EQ(firstNames, FileNamesIn(run.out.Path()));
+        EXPECT_EQ(c.extracted > 0 ? ExpectedSeparateFiles(run.settings.inputFiles) : firstContents,
+                  contents);
+    } else {
+        for (const std::string& first : firstContents)
+            EXPECT_EQ(1u, contents.count(first));  // kept beside the new versions
+    }
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, RerunOfSameNames,
+                         testing::Values(RerunCase{"YesToAll", {kYesToAll}, 1, 3, {3, 3}},
+                                         RerunCase{"NoToEach", {kNo, kNo, kNo}, 3, 0, {3, 3}},
+                                         RerunCase{"KeepAll", {kKeepAll}, 1, 3, {6, 9}}),
+                         [](const testing::TestParamInfo<RerunCase>& info) {
+                             return info.param.what;
+                         });
+
 // Two output names of one file (a hard link): the first is replaced by a new
 // file, so the second still holds the old one and the later image replaces
 // it after YES TO ALL; what the run has just written is never replaced.

@@ -5,6 +5,7 @@
 #include "scriptedhost.h"
 
 #include "batchrun/batchrun.h"
+#include <csvreadback.h>
 #include <logcapture.h>
 #include <outsidetools.h>
 #include <photos.h>
@@ -96,6 +97,28 @@ TEST(WorkbookOutput, TextLongerThanACellIsCutAndEveryPhotoWritten)
     LogCapture log;
     EXPECT_EQ(3, RunInto(OUTPUT_SINGLE_XLSX, inputs, out.File("again.xlsx")).extracted);
     EXPECT_EQ(std::vector<wxString>{}, log.Errors());
+}
+
+// The Filename cell shows a name's control characters escaped, as the
+// summary's line does; the Path cell keeps the bytes that find the file.
+TEST(WorkbookOutput, ControlCharactersOfANameEscapedInTheFilenameCellOnly)
+{
+    TempDir in, out;
+    const wxString photo = in.Write("line\nfeed\t.jpg", PhotoOf("Canon"));
+    const wxArrayString inputs = Paths({photo});
+
+    const ToolResult compared = CompareWithCsv(inputs, out);
+
+    ASSERT_EQ(0, compared.exitCode) << compared.output;
+    const CsvReadBack csv = ReadCsvWithPython(ReadFileBytes(out.File("photos.csv")));
+    ASSERT_TRUE(csv) << csv.error;
+    ASSERT_EQ(2u, csv.rows.size());
+    const std::vector<std::string>& header = csv.rows[0];
+    ASSERT_GE(header.size(), 2u);
+    EXPECT_EQ("Path", header[0]);
+    EXPECT_EQ("Filename", header[1]);
+    EXPECT_EQ(photo.utf8_string(), csv.rows[1][0]);
+    EXPECT_EQ("line\\012feed\\011.jpg", csv.rows[1][1]);
 }
 
 TEST(WorkbookOutput, EverySampleAsTheCsv)

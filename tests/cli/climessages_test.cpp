@@ -29,7 +29,6 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
         {"--xlsx", "-", photo},  // the workbook's library seeks
         {"--xlsx", "", photo},
         {"--xlsx", dir.File("x.xlsx"), "--csv", dir.File("x.csv"), photo},
-        {"--separate", dir.File("no such folder"), photo},
         {"-j", "0", photo},  // jobs: a number of 1 or more
         {"--jobs=-3", photo},
         {"--jobs", "two", photo},
@@ -43,9 +42,6 @@ TEST(CliUsage, ErrorsExitWithTwoAndWriteNothing)
         EXPECT_FALSE(result.err.empty());
     }
     EXPECT_FALSE(wxFileExists(dir.File("t.txt")));
-    EXPECT_EQ(RunCli({"--separate", dir.File("no such folder"), photo}).err,
-              "Error - folder does not exist:\n" + dir.File("no such folder/").utf8_string() +
-                  "\n");
     EXPECT_EQ(
         RunCli({"-j", "0", photo}).err,
         "vantrell-cli: --jobs takes a number of 1 or more, not '0'\nTry 'vantrell-cli --help'.\n");
@@ -152,6 +148,8 @@ TEST(CliMessages, NoProgressLineAmongRowsOrSummariesOnTheTerminal)
     }
 }
 
+// An output that cannot be written is no usage error: the run reports it
+// with its count and exits 1, the folder of --separate as a single file.
 TEST(CliMessages, UnwritableOutputsAreRefusedInTheSystemsWords)
 {
     TempDir dir;
@@ -159,17 +157,45 @@ TEST(CliMessages, UnwritableOutputsAreRefusedInTheSystemsWords)
     ASSERT_TRUE(wxMkdir(dir.File("locked")));
     ASSERT_TRUE(SetMode(dir.File("locked").utf8_string(), 0555));
     const wxString photo = dir.Write("a.jpg", PhotoOf("A"));
+    const wxString other = dir.Write("b.jpg", PhotoOf("B"));
     ASSERT_TRUE(SetMode(photo.utf8_string(), 0644));
-    const wxString output = dir.File("locked/all.txt");
+    ASSERT_TRUE(SetMode(other.utf8_string(), 0644));
+    const std::string permission = "Error - no write permission on this folder:\n";
+    const std::string missing = "Error - folder does not exist:\n";
+    struct Case
+    {
+        std::vector<wxString> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--text", dir.File("locked/all.txt"), photo},
+         permission + dir.File("locked/all.txt").utf8_string() +
+             "\nExtracted EXIF from 0 out of 1 files.\n"},
+        {{"--separate", dir.File("locked"), photo, other},
+         permission + dir.File("locked/").utf8_string() +
+             "\nExtracted EXIF from 0 out of 2 files.\n"},
+        {{"--separate", dir.File("no such folder"), photo},
+         missing + dir.File("no such folder/").utf8_string() +
+             "\nExtracted EXIF from 0 out of 1 files.\n"},
+        {{"--separate", photo, other},  // a file where the folder should be
+         missing + photo.utf8_string() + "/\nExtracted EXIF from 0 out of 1 files.\n"},
+    };
 
-    const std::optional<std::string> err = RunUnprivileged([&] {
-        const CliResult result = RunCli({"--text", output, photo});
-        return std::to_string(result.status) + "\n" + result.err;
+    const std::optional<std::string> outcomes = RunUnprivileged([&] {
+        std::string text;
+        for (const Case& c : cases) {
+            const CliResult result = RunCli(c.args);
+            text += std::to_string(result.status) + "\n" + result.err + "#\n";
+        }
+        return text;
     });
-    if (!err)
+    if (!outcomes)
         GTEST_SKIP() << "cannot run as an unprivileged user here; skipping";
-    EXPECT_EQ(*err, "1\nError - no write permission on this folder:\n" + output.utf8_string() +
-                        "\nExtracted EXIF from 0 out of 1 files.\n");
+    std::string expected;
+    for (const Case& c : cases)
+        expected += "1\n" + c.err + "#\n";
+    EXPECT_EQ(*outcomes, expected);
+    EXPECT_EQ(FileNamesIn(dir.File("locked")), std::vector<wxString>{});
 }
 
 }  // namespace

@@ -176,6 +176,33 @@ TEST_F(NamesAsBytes, OutputFilesMayHaveAnyNameToo)
     }
 }
 
+// A control character in a name is shown escaped, as messages show it: a
+// line feed there would split the Filename line and shift every line after it.
+TEST_F(NamesAsBytes, ControlCharactersInANameKeepTheSummaryToItsLines)
+{
+    const wxString photo = m_root.Write(Name("line\nfeed\x1B[2J.jpg"), PhotoOf("Canon"));
+    const std::vector<std::string> shown{"line\\012feed\\033[2J.jpg"};
+    const size_t summaryLines = 43 + 1;  // and the empty line after it
+    for (const char* locale : kLocales) {
+        SCOPED_TRACE(locale);
+        const CliResult standard = Run(locale, {}, {photo});
+        EXPECT_EQ(FilenameLines(standard.out), shown);
+        EXPECT_EQ(Lines(standard.out).size(), summaryLines + 1);  // and the rule line
+
+        ASSERT_EQ(Run(locale, {"--separate", "out", "--overwrite=yes"}, {photo}).status, 0);
+        const std::vector<wxString> written = FileNamesIn(m_root.File("out"));
+        ASSERT_EQ(written.size(), 1u);
+        const std::string separate = ReadFileBytes(m_root.File("out/" + written[0]));
+        EXPECT_EQ(FilenameLines(separate), shown);
+        EXPECT_EQ(Lines(separate).size(), summaryLines);
+
+        ASSERT_EQ(Run(locale, {"--text", "all.txt", "--overwrite=yes"}, {photo}).status, 0);
+        const std::string text = ReadFileBytes(m_root.File("all.txt"));
+        EXPECT_EQ(FilenameLines(text), shown);
+        EXPECT_EQ(Lines(text).size(), summaryLines + 1);
+    }
+}
+
 TEST_F(NamesAsBytes, MessagesShowNamesAsTheyAreWithControlCharactersEscaped)
 {
     const std::string root = m_root.Path().utf8_string();

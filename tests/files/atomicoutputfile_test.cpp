@@ -1,11 +1,12 @@
 // An output file appears under its name only when complete, with each kind
 // of temporary file: unnamed (O_TMPFILE) and, as on a file system without
 // it, a hidden named one. A kill, a failed write or a name taken meanwhile
-// never costs the file that was there; a link or FIFO the user named is
-// written in place.
+// never costs the file that was there; a link the user named is followed to
+// its regular file, and a FIFO is written in place.
 #include "files/atomicoutputfile.h"
 #include <asnobody.h>
 #include <batchfixtures.h>
+#include <casename.h>
 #include <fifowatch.h>
 #include <logcapture.h>
 #include <tempdir.h>
@@ -15,7 +16,11 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -53,6 +58,21 @@ protected:
 
     TempDir m_dir;
 };
+
+/// Every entry of a folder, hidden ones, links and FIFOs included, sorted.
+std::vector<std::string> EntriesIn(const wxString& folder)
+{
+    std::vector<std::string> names;
+    DIR* listing = opendir(folder.fn_str());
+    if (!listing)
+        return names;
+    while (const dirent* entry = readdir(listing))
+        if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+            names.push_back(entry->d_name);
+    closedir(listing);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 mode_t ModeOf(const wxString& path)
 {
@@ -256,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, AtomicOutput,
                              return info.param == Temporary::Unnamed ? "Unnamed" : "Named";
                          });
 
-// What the user points a single output at that is not a regular file is
-// written in place (a link's target, a FIFO's reader); a name the program
-// made up refuses it and writes nothing.
+// What the user points a single output at that is neither a regular file
+// nor a link to one is written in place (a FIFO's reader); a name the program
+// made up refuses it, a link included, and writes nothing.
 TEST(AtomicOutputOtherEntries, WrittenInPlaceOrRefused)
 {
     TempDir dir;
@@ -273,20 +293,10 @@ TEST(AtomicOutputOtherEntries, WrittenInPlaceOrRefused)
         AtomicOutputFile refused;
         EXPECT_FALSE(refused.Open(link, AtomicOutputFile::OtherEntry::Refuse));
         EXPECT_FALSE(refused.Open(fifo, AtomicOutputFile::OtherEntry::Refuse));
-        EXPECT_EQ(2u, log.Errors().size());
+        EXPECT_FALSE(refused.Open(fifo, AtomicOutputFile::OtherEntry::FollowLinkOrRefuse));
+        EXPECT_EQ(3u, log.Errors().size());
     }
     EXPECT_EQ(kOld, ReadFileBytes(target));
-
-    AtomicOutputFile throughLink;
-    ASSERT_TRUE(throughLink.Open(link, AtomicOutputFile::OtherEntry::WriteInPlace));
-    EXPECT_TRUE(throughLink.WritesInPlace());
-    throughLink.File().Write(kNew.data(), kNew.size());
-    EXPECT_EQ(AtomicOutputFile::Placed::Done,
-              throughLink.Commit(AtomicOutputFile::Durability::Synced));
-    EXPECT_EQ(kNew, ReadFileBytes(target));
-    struct stat info;
-    ASSERT_EQ(0, lstat(link.fn_str(), &info));
-    EXPECT_TRUE(S_ISLNK(info.st_mode));
 
     FifoWatch reader(fifo, FifoWatch::Reader::Waiting);
     AtomicOutputFile intoFifo;
@@ -297,5 +307,92 @@ TEST(AtomicOutputOtherEntries, WrittenInPlaceOrRefused)
     EXPECT_EQ("piped", reader.Stop());
     EXPECT_EQ((std::vector<wxString>{"fifo", "link.txt", "target.txt"}), FileNamesIn(dir.Path()));
 }
+
+/// A link the user named as an output, and where its chain ends.
+struct LinkCase
+{
+    const char* why;
+    const char* linkTarget;  ///< the link's own text, "%s" standing for the test folder
+    const char* end;         ///< the file the output must reach, relative to the test folder
+    bool endExists;          ///< an older file is there
+    const char* result;      ///< "replaced", "in place" or "refused"
+};
+
+const LinkCase kLinks[] = {
+    {"to a file beside it", "old.txt", "old.txt", true, "replaced"},
+    {"to a file in another folder", "%s/other/old.txt", "other/old.txt", true, "replaced"},
+    {"through a second link, relative to each", "other/link2", "other/old.txt", true, "replaced"},
+    {"dangling: its target is created", "other/new.txt", "other/new.txt", false, "replaced"},
+    {"dangling into a missing folder", "missing/new.txt", "missing/new.txt", false, "refused"},
+    {"to a FIFO", "other/fifo", "other/fifo", true, "in place"},
+    {"to an open file through /proc, as /dev/stdout", "/proc/self/fd/%d", "other/open.txt", true,
+     "in place"},
+};
+
+class AtomicOutputLinks : public testing::TestWithParam<LinkCase>
+{
+};
+
+// A link whose chain ends at a regular file, or at nothing, is replaced
+// there as any output is: the old file or the whole new one, the link kept.
+// Anything else is written in place, as it always was.
+TEST_P(AtomicOutputLinks, ReplacedAtTheirEndOrWrittenInPlace)
+{
+    const LinkCase& c = GetParam();
+    LogCapture log;
+    TempDir dir;
+    ASSERT_TRUE(wxMkdir(dir.File("other")));
+    dir.Write("old.txt", kOld);
+    dir.Write("other/old.txt", kOld);
+    dir.Write("other/open.txt", kOld);
+    ASSERT_EQ(0, symlink("old.txt", dir.File("other/link2").fn_str()));
+    ASSERT_EQ(0, mkfifo(dir.File("other/fifo").fn_str(), 0644));
+    const int openFile = open(dir.File("other/open.txt").fn_str(), O_WRONLY);
+    ASSERT_GE(openFile, 0);
+    const wxString end = dir.File(c.end);
+    const wxString link = dir.File("link");
+    wxString text = wxString(c.linkTarget);
+    text.Replace("%s", dir.Path());
+    text.Replace("%d", wxString::Format("%d", openFile));
+    ASSERT_EQ(0, symlink(text.fn_str(), link.fn_str()));
+    const ino_t oldInode = c.endExists ? StatOf(end).st_ino : 0;
+    const std::string result = c.result;
+    std::optional<FifoWatch> reader;
+    if (result == "in place" && S_ISFIFO(StatOf(end).st_mode))
+        reader.emplace(end, FifoWatch::Reader::Waiting);
+
+    AtomicOutputFile file;
+    const bool opened = file.Open(link, AtomicOutputFile::OtherEntry::WriteInPlace);
+    close(openFile);
+    ASSERT_EQ(result != "refused", opened) << log.Errors().size();
+    if (!opened) {
+        EXPECT_FALSE(log.Errors().empty());
+        EXPECT_FALSE(wxFileName::Exists(end, wxFILE_EXISTS_ANY));
+        return;
+    }
+    EXPECT_EQ(result == "in place", file.WritesInPlace());
+    file.File().Write(kNew.data(), kNew.size());
+    ASSERT_EQ(AtomicOutputFile::Placed::Done, file.Commit(AtomicOutputFile::Durability::Synced));
+
+    EXPECT_EQ(kNew, reader ? reader->Stop() : ReadFileBytes(end));
+    struct stat entry;
+    ASSERT_EQ(0, lstat(link.fn_str(), &entry));
+    EXPECT_TRUE(S_ISLNK(entry.st_mode));
+    if (c.endExists) {
+        EXPECT_EQ(result == "in place", StatOf(end).st_ino == oldInode);
+    }
+    // No temporary file is left beside the link or at its end.
+    EXPECT_EQ((std::vector<std::string>{"link", "old.txt", "other"}), EntriesIn(dir.Path()));
+    std::vector<std::string> others{"fifo", "link2", "old.txt", "open.txt"};
+    if (!c.endExists)
+        others.insert(others.begin() + 2, "new.txt");
+    EXPECT_EQ(others, EntriesIn(dir.File("other")));
+    EXPECT_TRUE(log.Errors().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, AtomicOutputLinks, testing::ValuesIn(kLinks),
+                         [](const testing::TestParamInfo<LinkCase>& info) {
+                             return CaseName(info.param.why);
+                         });
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 /// The check's result and its error messages, as one comparable text.
@@ -86,6 +88,34 @@ TEST_F(SharedFolder, RefusalsAsAnUnprivilegedUser)
                             "\n#true");
     EXPECT_EQ(ReadFileBytes(readOnly), "old content");
     EXPECT_FALSE(wxFileName::Exists(fresh));
+}
+
+// A link to a file is written where it ends: that file and its folder are
+// judged, whatever the link's own folder allows.
+TEST_F(SharedFolder, LinksAreJudgedWhereTheyEnd)
+{
+    const wxString lockedFolder = m_dir.File("locked");
+    ASSERT_TRUE(wxFileName::Mkdir(lockedFolder, 0777));
+    const wxString writable = Create("writable.txt", 0666);
+    const wxString keptInLocked = Create("locked/kept.txt", 0666);
+    const wxString toWritable = lockedFolder + "/to-writable.txt";
+    const wxString dangling = lockedFolder + "/dangling.txt";
+    const wxString toLocked = m_dir.File("to-locked.txt");
+    ASSERT_EQ(0, symlink(writable.fn_str(), toWritable.fn_str()));
+    ASSERT_EQ(0, symlink("../new.txt", dangling.fn_str()));
+    ASSERT_EQ(0, symlink("locked/kept.txt", toLocked.fn_str()));
+    ASSERT_TRUE(SetMode(lockedFolder.utf8_string(), 0555));
+
+    const std::optional<std::string> outcome = RunUnprivileged([&] {
+        return CheckOutcome(toWritable) + "\n#" + CheckOutcome(dangling) + "\n#" +
+               CheckOutcome(toLocked);
+    });
+    ASSERT_TRUE(SetMode(lockedFolder.utf8_string(), 0755));
+    if (!outcome)
+        GTEST_SKIP() << "cannot run a child process as the user nobody on this machine";
+    EXPECT_EQ(*outcome, "true\n#true\n#" +
+                            Refused("Error - no write permission on this folder:", keptInLocked));
+    EXPECT_FALSE(wxFileName::Exists(m_dir.File("new.txt")));
 }
 
 TEST(FileMessages, ExactTexts)

@@ -25,42 +25,46 @@ std::string BytesOf(const wxString& path)
 struct NameCase
 {
     std::string bytes;
-    size_t characters;  ///< how many characters the name reads as
-    std::string ascii;  ///< AsciiFileName
-    std::string shown;  ///< FileNameForMessage, as UTF-8
+    size_t characters;    ///< how many characters the name reads as
+    std::string ascii;    ///< AsciiFileName
+    std::string summary;  ///< SummaryFileName
+    std::string shown;    ///< FileNameForMessage, as UTF-8
     const char* why;
 };
 
 const NameCase kNames[] = {
-    {"IMG_0001.JPG", 12, "IMG_0001.JPG", "IMG_0001.JPG", "ASCII stays as it is"},
-    {"caf\xC3\xA9 \xCE\xA9", 6, "caf_ _", "caf\xC3\xA9 \xCE\xA9", "letters beyond ASCII"},
+    {"IMG_0001.JPG", 12, "IMG_0001.JPG", "IMG_0001.JPG", "IMG_0001.JPG", "ASCII stays as it is"},
+    {"caf\xC3\xA9 \xCE\xA9", 6, "caf_ _", "caf_ _", "caf\xC3\xA9 \xCE\xA9", "letters beyond ASCII"},
     {"a\xF0\x9F\x98\x80"
      "b",
-     3, "a__b",
+     3, "a__b", "a__b",
      "a\xF0\x9F\x98\x80"
      "b",
      "beyond the BMP: two UTF-16 units"},
     {"a\xFF"
      "b",
-     3, "a_b", "a\\377b", "a stray byte"},
-    {"\xC3", 1, "_", "\\303", "a sequence cut short"},
+     3, "a_b", "a_b", "a\\377b", "a stray byte"},
+    {"\xC3", 1, "_", "_", "\\303", "a sequence cut short"},
     {"\xE2\x82"
      "x",
-     3, "__x", "\\342\\202x", "each byte of a cut sequence"},
-    {"\xC0\xAF", 2, "__", "\\300\\257", "an overlong slash"},
-    {"\xED\xA0\x80", 3, "___", "\\355\\240\\200", "an encoded surrogate"},
-    {"\xF4\x90\x80\x80", 4, "____", "\\364\\220\\200\\200", "beyond U+10FFFF"},
-    {"\xFE\xBF\xA5\x9A\x8F\x90\xA9", 7, "_______", "\\376\\277\\245\\232\\217\\220\\251",
+     3, "__x", "__x", "\\342\\202x", "each byte of a cut sequence"},
+    {"\xC0\xAF", 2, "__", "__", "\\300\\257", "an overlong slash"},
+    {"\xED\xA0\x80", 3, "___", "___", "\\355\\240\\200", "an encoded surrogate"},
+    {"\xF4\x90\x80\x80", 4, "____", "____", "\\364\\220\\200\\200", "beyond U+10FFFF"},
+    {"\xFE\xBF\xA5\x9A\x8F\x90\xA9", 7, "_______", "_______", "\\376\\277\\245\\232\\217\\220\\251",
      "what wx's own lossy converter reads as one character"},
-    {"\xF4\x80\x82\x80", 4, "____", "\\364\\200\\202\\200", "a character where the stand-ins live"},
-    {"\xF4\x80\x81\x81", 1, "__", "\xF4\x80\x81\x81", "a private character just below them"},
+    {"\xF4\x80\x82\x80", 4, "____", "____", "\\364\\200\\202\\200",
+     "a character where the stand-ins live"},
+    {"\xF4\x80\x81\x81", 1, "__", "__", "\xF4\x80\x81\x81", "a private character just below them"},
     {"e\x1B]0;title\x07.jpg", 15, "e\x1B]0;title\x07.jpg", "e\\033]0;title\\007.jpg",
-     "a terminal escape: kept in the ASCII name, escaped in messages"},
-    {"a\nb\tc\x7F", 6, "a\nb\tc\x7F", "a\\012b\\011c\\177", "C0 controls and DEL"},
+     "e\\033]0;title\\007.jpg",
+     "a terminal escape: kept in the ASCII name, escaped in the summary and messages"},
+    {"a\nb\tc\x7F", 6, "a\nb\tc\x7F", "a\\012b\\011c\\177", "a\\012b\\011c\\177",
+     "C0 controls and DEL: a line feed would split the summary's Filename line"},
     {"\xC2\x9B"
      "2J",
-     3, "_2J", "\\302\\2332J", "a C1 control (CSI)"},
-    {"back\\slash", 10, "back\\slash", "back\\slash", "a backslash stays"},
+     3, "_2J", "_2J", "\\302\\2332J", "a C1 control (CSI)"},
+    {"back\\slash", 10, "back\\slash", "back\\slash", "back\\slash", "a backslash stays"},
 };
 
 TEST(FileNameBytes, NamesReadAsTextAndGiveBackTheirBytes)
@@ -71,6 +75,7 @@ TEST(FileNameBytes, NamesReadAsTextAndGiveBackTheirBytes)
         EXPECT_EQ(name.length(), c.characters);
         EXPECT_EQ(BytesOf(name), c.bytes);
         EXPECT_EQ(AsciiFileName(name), c.ascii);
+        EXPECT_EQ(SummaryFileName(name), c.summary);
         EXPECT_EQ(FileNameForMessage(name).utf8_string(), c.shown);
     }
 }

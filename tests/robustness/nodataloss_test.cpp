@@ -19,8 +19,12 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -300,6 +304,36 @@ TEST(WorkbookTemporaryFiles, FolderTooSmallOrMissingIsNamedAndLeftEmpty)
     EXPECT_TRUE(written);
 }
 
+// A read-only file system is no matter of permission: the refusal says what
+// the system said, once for the whole output, and nothing counts.
+TEST_P(EveryOutputType, ReadOnlyFileSystemIsReportedInTheSystemsWords)
+{
+    LogCapture log;
+    TempDir in, out;
+    SmallDisk disk(out.Path(), 16, SmallDisk::Access::ReadOnly);
+    if (!disk.IsOk())
+        GTEST_SKIP() << "no read-only file system to mount on this machine (" << disk.Error()
+                     << ")";
+    BatchSettings settings;
+    settings.inputFiles = NumberedPhotos(in, 3);
+    settings.outputFolder = out.Path();
+    settings.outputType = GetParam();
+    ScriptedHost host;
+    host.chosenFile = out.File("all.out");
+    host.chosenFolder = out.Path();
+    host.chooserAsks = false;  // the command line's: the run checks the file
+
+    EXPECT_EQ(0, BatchRun(settings, host).Execute().extracted);
+
+    const wxString refused =
+        GetParam() == OUTPUT_SEPARATE_TEXT ? out.Path() + "/" : out.File("all.out");
+    const wxString reason = wxString::Format("(%s)", strerror(EROFS));
+    EXPECT_EQ(std::vector<wxString>{"Error - cannot write in this folder " + reason + ":\n" +
+                                    refused + "\n"},
+              log.Errors());
+    EXPECT_EQ(wxString("Extracted EXIF from 0 out of 3 files.\n"), log.Records().back().message);
+}
+
 // Killed part-way (a crash, SIGKILL, a second Ctrl-C): every output's name
 // holds its older file or a complete new one, never a part, and a single
 // output the old file.
@@ -386,6 +420,77 @@ TEST_P(SingleOutput, EveryDiskTooSmallIsReported)
         EXPECT_EQ(1u, CountOf(log.Errors(), OutputError(out.File("all.out")))) << kib << " KiB";
     }
 }
+
+class LinkedSingleOutput : public testing::TestWithParam<int>
+{
+};
+
+// A single output named through a link to a file in another folder is
+// replaced at that file as any output is, the link kept: killed part-way,
+// the file is the old one; finished, a new file with the old one's
+// permission bits, and no temporary file left in either folder.
+TEST_P(LinkedSingleOutput, ReplacedAtTheLinksEndOrLeftOld)
+{
+    TempDir in, out, elsewhere;
+    BatchSettings settings;
+    settings.inputFiles = NumberedPhotos(in, 6);
+    settings.outputType = GetParam();
+    settings.jobs = 1;
+    const std::string old = "an older output\r\n";
+    const wxString target = elsewhere.File("report.out");
+    ASSERT_TRUE(WriteFileBytes(target, old));
+    ASSERT_EQ(0, chmod(target.fn_str(), 0640));
+    const ino_t oldInode = StatOf(target).st_ino;
+    const wxString link = out.File("all.out");
+    ASSERT_EQ(0, symlink(target.fn_str(), link.fn_str()));
+    auto run = [&](std::optional<int> killAt) {
+        ScriptedHost host;
+        host.answers = {kYesToAll};
+        host.chosenFile = link;
+        host.chosenFolder = out.Path();
+        host.chooserAsks = false;  // the command line's: the run asks about the file
+        host.onUpdate = [killAt](int index) {
+            if (killAt == index)
+                raise(SIGKILL);
+        };
+        return BatchRun(settings, host).Execute().extracted;
+    };
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        wxLogNull quiet;
+        run(3);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(old, ReadFileBytes(target));
+
+    LogCapture log;
+    EXPECT_EQ(6, run(std::nullopt));
+    EXPECT_TRUE(log.Errors().empty());
+    const std::string written = ReadFileBytes(target);
+    if (GetParam() == OUTPUT_SINGLE_TEXT) {
+        EXPECT_EQ(SingleFileBytes(settings.inputFiles), written);
+    }
+    EXPECT_NE(old, written);
+    EXPECT_NE(oldInode, StatOf(target).st_ino);
+    EXPECT_EQ(0640u, StatOf(target).st_mode & 07777);
+    struct stat entry;
+    ASSERT_EQ(0, lstat(link.fn_str(), &entry));
+    EXPECT_TRUE(S_ISLNK(entry.st_mode));
+    EXPECT_EQ(std::vector<wxString>{"report.out"}, FileNamesIn(elsewhere.Path()));
+    EXPECT_EQ(std::vector<wxString>{"all.out"}, FileNamesIn(out.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Batch, LinkedSingleOutput,
+                         testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF, OUTPUT_SINGLE_CSV,
+                                         OUTPUT_SINGLE_XLSX),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return TypeName(info.param);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Batch, SingleOutput,
                          testing::Values(OUTPUT_SINGLE_TEXT, OUTPUT_SINGLE_PDF),

@@ -23,12 +23,13 @@ bool PrivateMounts(wxString& error)
 
 }  // namespace
 
-SmallDisk::SmallDisk(const wxString& folder, unsigned kibibytes) : m_folder(folder)
+SmallDisk::SmallDisk(const wxString& folder, unsigned kibibytes, Access access) : m_folder(folder)
 {
     if (!PrivateMounts(m_error))
         return;
     const std::string options = "size=" + std::to_string(kibibytes) + "k,mode=0777";
-    m_mounted = mount("tmpfs", folder.fn_str(), "tmpfs", 0, options.c_str()) == 0;
+    const unsigned long flags = access == Access::ReadOnly ? MS_RDONLY : 0;
+    m_mounted = mount("tmpfs", folder.fn_str(), "tmpfs", flags, options.c_str()) == 0;
     if (!m_mounted)
         m_error = wxString::Format("cannot mount a tmpfs: %s", strerror(errno));
 }

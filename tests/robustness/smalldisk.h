@@ -9,8 +9,14 @@
 class SmallDisk
 {
 public:
+    enum class Access
+    {
+        ReadWrite,
+        ReadOnly
+    };
+
     /// Mounts a tmpfs of `kibibytes` KiB on the (existing, empty) folder.
-    SmallDisk(const wxString& folder, unsigned kibibytes);
+    SmallDisk(const wxString& folder, unsigned kibibytes, Access access = Access::ReadWrite);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;

@@ -37,9 +37,14 @@ bool OverwriteDecision::CarryOut(OverwriteChoice choice, wxFileName& outputFile)
     if (choice == OverwriteChoice::No)
         return false;
     if (choice == OverwriteChoice::KeepNumbered && !PickFreeNumberedName(outputFile)) {
-        wxLogError(_("Error saving to duplicate file name:\n%s"),
-                   FileNameForMessage(outputFile.GetFullPath()));
+        ReportNoNumberLeft(outputFile);
         return false;
     }
     return true;
+}
+
+void OverwriteDecision::ReportNoNumberLeft(const wxFileName& outputFile)
+{
+    wxLogError(_("Error saving to duplicate file name:\n%s"),
+               FileNameForMessage(outputFile.GetFullPath()));
 }

@@ -35,6 +35,8 @@ public:
     /// version; false to leave this output alone: for No, or when no number
     /// is free (logged).
     static bool CarryOut(OverwriteChoice choice, wxFileName& outputFile);
+    /// Logs that no numbered version of outputFile's name is left.
+    static void ReportNoNumberLeft(const wxFileName& outputFile);
 
     /// Whether an answer for all files has every existing output written,
     /// replaced or beside it as a numbered version.

@@ -5,6 +5,7 @@
 #include "folderentries.h"
 
 #include "exif/textwriter.h"
+#include "files/filechecks.h"
 #include "files/filemessages.h"
 #include "files/filenamebytes.h"
 #include "files/filenamecleaning.h"
@@ -51,8 +52,9 @@ wxString NormalizedFolderPrefix(const wxFileName& folder)
 
 SeparateTextOutput::SeparateTextOutput(const wxString& outputFolder, bool keepDate,
                                        OutputPathGuard& guard, BatchRunHost& host)
-    : m_outputFolder(outputFolder), m_keepDate(keepDate), m_guard(guard), m_overwrite(host),
-      m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
+    : m_outputFolder(outputFolder), m_keepDate(keepDate),
+      m_folderWritable(CanWriteFile(wxFileName::DirName(outputFolder))), m_guard(guard),
+      m_overwrite(host), m_writesEveryExisting(std::make_shared<std::atomic<bool>>(false))
 {
     // Every output is a plain name in this folder: the folder is split and
     // normalized once, and each output only names its file.
@@ -84,9 +86,25 @@ std::optional<ImageOutcome> SeparateTextOutput::DecideImage(const wxString& inpu
 
     // One look at the name answers every question below: whether it is an
     // input, a regular file, one this run wrote, and whether it exists.
+    OutputEntry entry = ExamineOutputName(outputFile.GetFullPath());
+    FileKey key = KeyFor(outputFile, entry.id);
+    // Two inputs can clean to the same name, or to two names of one file (a
+    // hard link, a folder that ignores case); the later one never replaces
+    // what this run has just written. It takes the first numbered name this
+    // run has not written, judged as any output name: a re-run that replaces
+    // its outputs gives every photo the name the first run gave it.
+    if (m_guard.WasWritten(key)) {
+        const bool numbered = PickNumberedName(outputFile, [&](const wxFileName& candidate) {
+            entry = ExamineOutputName(candidate.GetFullPath());
+            key = KeyFor(candidate, entry.id);
+            return m_guard.WasWritten(key);
+        });
+        if (!numbered) {
+            OverwriteDecision::ReportNoNumberLeft(outputFile);
+            return ImageOutcome::Skipped;
+        }
+    }
     const wxString outputPath = outputFile.GetFullPath();
-    const OutputEntry entry = ExamineOutputName(outputPath);
-    const FileKey key = KeyFor(outputFile, entry.id);
     if (m_guard.IsInput(key)) {
         ReportInputOverwrite();
         return ImageOutcome::StopRun;
@@ -100,7 +118,9 @@ std::optional<ImageOutcome> SeparateTextOutput::DecideImage(const wxString& inpu
         return ImageOutcome::Skipped;
     }
     m_decided.existed = entry.exists;
-    const OverwriteChoice choice = m_decided.choice = DecideOverwrite(outputFile, key);
+    const OverwriteChoice choice = m_decided.choice = DecideOverwrite(outputFile);
+    if (choice == OverwriteChoice::KeepNumbered)
+        outputFile.SetFullName(m_decided.unnumberedName);  // numbered from the plain name
     if (!OverwriteDecision::CarryOut(choice, outputFile))
         return ImageOutcome::Skipped;
     if (choice == OverwriteChoice::KeepNumbered && m_guard.IsInput(outputFile.GetFullPath())) {
@@ -137,14 +157,8 @@ ImageOutcome SeparateTextOutput::WriteRendered(const wxString&, const std::strin
     return ImageOutcome::Extracted;
 }
 
-OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile,
-                                                    const FileKey& key)
+OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile)
 {
-    // Two inputs can clean to the same name, or to two names of one file (a
-    // hard link, a folder that ignores case); the later one never replaces
-    // what this run has just written, whatever was answered for all files.
-    if (m_guard.WasWritten(key))
-        return OverwriteChoice::KeepNumbered;
     const OverwriteChoice choice = m_overwrite.Decide(
         outputFile, OverwriteDecision::WriteCheck::BeforeAsking, m_decided.existed);
     m_writesEveryExisting->store(m_overwrite.WritesEveryExistingOutput());
@@ -154,8 +168,8 @@ OverwriteChoice SeparateTextOutput::DecideOverwrite(const wxFileName& outputFile
 WorthLoadingAhead SeparateTextOutput::LoadAheadFilter() const
 {
     // The folder is listed once, as the loaders start: a look-up per photo
-    // would cost more. A name this run writes itself is written again as a
-    // numbered version, so it counts as free.
+    // would cost more. A name this run writes itself moves on to a numbered
+    // version, judged only when its turn comes, so it counts as free.
     std::optional<FolderEntries> listed = ListFolder(m_outputFolder);
     if (!listed)
         return [](const wxString&) { return false; };

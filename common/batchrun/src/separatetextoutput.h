@@ -23,6 +23,9 @@ public:
     std::optional<ImageOutcome> DecideImage(const wxString& inputPath) override;
     ImageOutcome WriteRendered(const wxString& inputPath, const std::string& summary) override;
     bool Finish() override { return true; }
+    /// False when the output folder cannot be written (reported once, as
+    /// the output is made): every photo would fail for that one reason.
+    bool TakesImages() const override { return m_folderWritable; }
     /// Inputs whose output name was free when the loaders started, or held a
     /// regular file once an answer for all files said yes or keep. Reads
     /// nothing of this object but that answer.
@@ -44,10 +47,11 @@ private:
 
     /// The output's path as the guard compares it, with the identity found there.
     FileKey KeyFor(const wxFileName& outputFile, std::optional<FileId> id) const;
-    OverwriteChoice DecideOverwrite(const wxFileName& outputFile, const FileKey& key);
+    OverwriteChoice DecideOverwrite(const wxFileName& outputFile);
 
     wxString m_outputFolder;
     bool m_keepDate;
+    bool m_folderWritable;
     OutputPathGuard& m_guard;
     OverwriteDecision m_overwrite;
     Decided m_decided;            ///< its outputFile holds the output folder from the start

@@ -66,7 +66,7 @@ bool WorkbookOutput::Open(const wxString& path)
         ReportOutputError(path);
         return false;
     }
-    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::Refuse))
+    if (!m_file.Open(path, AtomicOutputFile::OtherEntry::FollowLinkOrRefuse))
         return false;
     if (!m_temporaryFolder.Make()) {
         ReportOutputError(path);

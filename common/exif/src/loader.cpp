@@ -139,7 +139,7 @@ bool LoadExifRecord(const wxString& path, ExifRecord& record, OpenedPhoto opened
     }
     const bool loaded = LoadOpenFile(opened.Descriptor(), opened.Size(), record);
     if (loaded)
-        record.fileName = AsciiFileName(FullName(path));
+        record.fileName = SummaryFileName(FullName(path));
     return loaded;
 }
 

@@ -4,6 +4,9 @@
 #include "files/filechecks.h"
 #include "files/filemessages.h"
 #include "files/filenamebytes.h"
+#include "files/linkend.h"
+
+#include "pathparts.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -12,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,23 +30,6 @@ std::string NextHiddenName()
 {
     static std::atomic<unsigned> counter{0};
     return ".vantrell-" + std::to_string(getpid()) + "-" + std::to_string(++counter) + ".tmp";
-}
-
-/// The name part of path: what follows its last "/". Split by hand, since
-/// building a wxFileName per output cost more than the rest of opening it.
-wxString NamePart(const wxString& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == wxString::npos ? path : path.substr(slash + 1);
-}
-
-/// The folder the name part is made in: the current folder for a bare name.
-wxString FolderPart(const wxString& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == wxString::npos)
-        return wxS(".");
-    return slash == 0 ? wxString(wxS("/")) : path.substr(0, slash);
 }
 
 void CannotOpenMessages(int error, const wxString& path)
@@ -68,8 +55,16 @@ bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry, Existin
 
     struct stat info;
     const bool exists = lstat(FileNameBytes(path), &info) == 0;
+    if (exists && S_ISLNK(info.st_mode) && otherEntry != OtherEntry::Refuse) {
+        // Replaced at the link's end like any file, so that a stopped run
+        // leaves the old or the whole new output there too.
+        if (const std::optional<LinkEnd> end = FollowLinkToFile(path)) {
+            m_replaces = end->exists && existing == Existing::Replace;
+            return OpenTemporary(end->name);
+        }
+    }
     if (exists && !S_ISREG(info.st_mode)) {
-        if (otherEntry == OtherEntry::Refuse) {
+        if (otherEntry != OtherEntry::WriteInPlace) {
             CheckRegularFile(wxFileName(path));  // logs why
             return false;
         }
@@ -85,10 +80,11 @@ bool AtomicOutputFile::Open(const wxString& path, OtherEntry otherEntry, Existin
     return OpenTemporary(path);
 }
 
-bool AtomicOutputFile::OpenTemporary(const wxString& path)
+bool AtomicOutputFile::OpenTemporary(const wxString& target)
 {
-    m_name = NamePart(path);
-    const wxCharBuffer folder = FileNameBytes(FolderPart(path));
+    const wxString& path = m_path;  // what messages name
+    m_name = NamePart(target);
+    const wxCharBuffer folder = FileNameBytes(FolderPart(target));
     m_folder = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // A folder that may be written but not listed can still take the file;
     // only its own sync needs it open for reading.

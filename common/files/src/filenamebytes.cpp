@@ -236,6 +236,13 @@ wxString FileNameForMessage(const wxString& name)
     return WithControlCharactersEscaped(name, wxString());
 }
 
+std::string SummaryFileName(const wxString& name)
+{
+    return WithControlCharactersEscaped(wxString::FromAscii(AsciiFileName(name).c_str()),
+                                        wxString())
+        .ToStdString();
+}
+
 std::string TextForTerminal(const std::string& text)
 {
     const wxString decoded(text.data(), Conversion(), text.size());

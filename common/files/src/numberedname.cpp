@@ -11,16 +11,19 @@ bool IsTaken(const wxFileName& fileName)
 
 bool PickFreeNumberedName(wxFileName& fileName)
 {
-    if (!IsTaken(fileName))
-        return true;
+    return !IsTaken(fileName) || PickNumberedName(fileName, IsTaken);
+}
 
+bool PickNumberedName(wxFileName& fileName,
+                      const std::function<bool(const wxFileName& candidate)>& taken)
+{
     // Every candidate starts from the original name part, so the second free
     // version is "name(2).ext", never "name(1)(1).ext".
     const wxString namePart = fileName.GetName();
     wxFileName candidate(fileName);
     for (int number = 1; number <= 9999; ++number) {
         candidate.SetName(wxString::Format("%s(%i)", namePart, number));
-        if (!IsTaken(candidate)) {
+        if (!taken(candidate)) {
             fileName = candidate;
             return true;
         }

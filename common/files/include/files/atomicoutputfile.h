@@ -13,11 +13,16 @@
 class AtomicOutputFile
 {
 public:
-    /// What Open does when the name holds something other than a regular file.
+    /// What Open does when the name holds something other than a regular
+    /// file. A name the user gave may be a link: one whose chain of links ends
+    /// at a regular file or at a name nothing is at (a dangling link) is
+    /// followed, and the file is replaced or created there, in the target's
+    /// own folder, the link kept.
     enum class OtherEntry
     {
-        Refuse,       ///< logs "not a regular file" (a name the program made up)
-        WriteInPlace  ///< writes to it as it is (/dev/stdout, a pipe the user named)
+        Refuse,              ///< logs "not a regular file" (a name the program made up)
+        FollowLinkOrRefuse,  ///< follows such a link; refuses anything else (a file to seek in)
+        WriteInPlace         ///< follows such a link; writes in place to anything else (a pipe)
     };
     /// Whether a regular file found at the name may be replaced.
     enum class Existing
@@ -46,8 +51,9 @@ public:
 
     /// Opens the output to be written at path, judging the name with lstat:
     /// an absent name or a regular file gets a temporary file (a regular file
-    /// is replaced when committed, if existing allows); anything else is
-    /// refused or written in place. False after logging why.
+    /// is replaced when committed, if existing allows); a link is followed as
+    /// otherEntry says; anything else is refused or written in place. False
+    /// after logging why.
     bool Open(const wxString& path, OtherEntry otherEntry, Existing existing = Existing::Replace);
     /// Where the bytes go until Commit.
     wxFFile& File() { return m_file; }
@@ -76,14 +82,15 @@ public:
     static void UseNamedTemporaryFiles(bool named);
 
 private:
-    bool OpenTemporary(const wxString& path);
+    /// A temporary file in the folder of target, to be named target.
+    bool OpenTemporary(const wxString& target);
     bool CreateNamedTemporary();
     bool Finish(Durability durability);
     Placed PlaceUnderName(Durability durability);
     bool LinkAnonymousFile();
 
     wxFFile m_file;
-    wxString m_path;                ///< the output's name, for messages
+    wxString m_path;                ///< the output's name as given, for messages
     wxString m_name;                ///< the final name within the folder
     int m_folder = -1;              ///< the output's folder, where every name is made
     bool m_folderSyncable = false;  ///< opened for reading, not only as a path

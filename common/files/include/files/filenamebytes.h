@@ -50,6 +50,11 @@ bool IsStrayByte(wxUniChar c);
 /// Basic Multilingual Plane), as on Windows, and a stray byte one "_".
 std::string AsciiFileName(const wxString& name);
 
+/// The name as the summary's Filename line shows it: AsciiFileName with
+/// control characters as FileNameForMessage shows them ("\012"), so that
+/// any name keeps the summary to its lines and cells.
+std::string SummaryFileName(const wxString& name);
+
 /// The name as UTF-8 text for data files (the spreadsheet's Path): as it is,
 /// each stray byte written as one U+FFFD replacement character.
 std::string FileNameAsText(const wxString& name);
