@@ -23,7 +23,7 @@
 #   faulttable.sh VANTRELL_CLI MAKE_MIXED_BATCH
 #
 # To run a part again: FAULT_TYPES (separate text pdf csv xlsx), FAULT_SCENES
-# (replace new) and FAULT_CALLS (the calls above; "none" leaves out the
+# (replace new link) and FAULT_CALLS (the calls above; "none" leaves out the
 # whole first part) choose rows; FAULT_SOAK_RUNS is the number of random
 # runs per output (40).
 set -uo pipefail
@@ -116,13 +116,18 @@ is_new_output() {  # found reference
 }
 
 # The older outputs: in "replace" every name holds one; in "new" none does,
-# and for separate files every other one does.
+# and for separate files every other one does; in "link" a single output's
+# name is a link to an older output in another folder.
 set_up() {
     local type="$1" scene="$2" i=0 name
-    rm -rf "$work/out" "$work/tmp" "$work/trace" && mkdir "$work/out" "$work/tmp"
+    rm -rf "$work/out" "$work/elsewhere" "$work/tmp" "$work/trace" &&
+        mkdir "$work/out" "$work/elsewhere" "$work/tmp"
     evict_inputs
     while read -r name; do
-        if [[ $scene == replace || ($type == separate && $((i % 2)) == 0) ]]; then
+        if [[ $scene == link ]]; then
+            printf '%s' "$old" >"$work/elsewhere/$name"
+            ln -s "$work/elsewhere/$name" "$work/out/$name"
+        elif [[ $scene == replace || ($type == separate && $((i % 2)) == 0) ]]; then
             printf '%s' "$old" >"$work/out/$name"
         fi
         i=$((i + 1))
@@ -197,8 +202,13 @@ check_run() {  # killed(0/1) what
     # The workbook library's own trace lines never reach the user.
     ! grep -aq '^\[ERROR\]' "$work/stderr" || problem "$what: the library's trace on standard error"
     local leftovers folder
-    leftovers="$(find "$work/out" -name '.vantrell-*')"
+    leftovers="$(find "$work/out" "$work/elsewhere" -name '.vantrell-*')"
     [[ -z $leftovers ]] || problem "$what: temporary files left: $leftovers"
+    if [[ $scene == link ]]; then
+        while read -r name; do
+            [[ -L $work/out/$name ]] || problem "$what: the link $name was replaced"
+        done < <(output_names "$type")
+    fi
     # The workbook's rows in its temporary folder: gone, or that folder named.
     if [[ $killed == 0 ]]; then
         while read -r folder; do
@@ -222,10 +232,14 @@ types=(${FAULT_TYPES:-separate text pdf csv xlsx})
 
 for type in "${types[@]}"; do
     make_reference "${inputs[*]}" "$work/reference"
-    for scene in ${FAULT_SCENES:-replace new}; do
+    for scene in ${FAULT_SCENES:-replace new link}; do
+        # A link is a single output's name; its calls differ from a plain
+        # name's in where the file is made and what it is renamed over.
+        [[ $scene != link || $type != separate ]] || continue
         for call in ${FAULT_CALLS:-write openat linkat renameat renameat2 fdatasync fsync close \
             mkdir unlink unlinkat rmdir}; do
             [[ $call != none ]] || continue
+            [[ $scene != link || $call =~ ^(write|openat|renameat|fdatasync)$ ]] || continue
             errors=(ENOSPC EIO)
             [[ $call == openat ]] && errors+=(EOPNOTSUPP)
             [[ $call == mkdir ]] && errors+=(EROFS)
@@ -270,7 +284,8 @@ if unshare -m true 2>/dev/null; then
     for type in "${types[@]}"; do
         make_reference "${inputs[*]}" "$work/reference"
         for options in size=4k ro; do
-            set_up "$type" replace
+            scene=replace
+            set_up "$type" "$scene"
             run_cli unshare -m sh -c 'mount -t tmpfs -o "$1" tmpfs "$2" && shift 2 && exec "$@"' \
                 mount "$options" "$work/tmp"
             runs=$((runs + 1))
@@ -286,7 +301,8 @@ if command -v fiu-run >/dev/null; then
     for type in "${types[@]}"; do
         make_reference "${inputs[*]}" "$work/reference"
         for ((seed = 1; seed <= ${FAULT_SOAK_RUNS:-40}; seed++)); do
-            set_up "$type" replace
+            scene=replace
+            set_up "$type" "$scene"
             run_cli env FIU_PRNG_SEED="$seed" fiu-run -x -f "" \
                 -c "enable_random name=posix/io/*,probability=0.02"
             runs=$((runs + 1)) soaked=$((soaked + 1))
