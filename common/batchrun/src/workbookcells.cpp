@@ -84,6 +84,9 @@ std::optional<double> ParsePlainNumber(const std::string& text)
 
 std::string FittedToCell(const std::string& text)
 {
+    // No more bytes than the limit: no more characters either, and no scan.
+    if (text.size() <= kCellCharacterLimit)
+        return text;
     // A character starts at every byte that is no continuation byte.
     const auto startsCharacter = [](char byte) { return (byte & 0xC0) != 0x80; };
     size_t characters = 0;
